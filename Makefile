@@ -1,0 +1,53 @@
+# make run   installs what is missing, builds, starts Quonta under Wine
+# make test  installs what is missing, builds, runs every test
+# make exe   builds build/win32/quonta.exe only
+
+JOBS ?= $(shell nproc)
+HOST := build/host
+WIN32 := build/win32
+FUZZ := build/fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: all exe host win32 test run fuzz bench deps-build deps-test deps-fuzz clean
+
+all: exe
+
+deps-build:
+	@scripts/install-deps.sh build
+deps-test:
+	@scripts/install-deps.sh test
+deps-fuzz:
+	@scripts/install-deps.sh fuzz
+
+$(WIN32)/CMakeCache.txt:
+	cmake -S . -B $(WIN32) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+
+$(HOST)/CMakeCache.txt:
+	cmake -S . -B $(HOST) -DCMAKE_BUILD_TYPE=Debug >/dev/null
+
+exe: deps-build $(WIN32)/CMakeCache.txt
+	cmake --build $(WIN32) --target quonta -j $(JOBS)
+
+win32: deps-build $(WIN32)/CMakeCache.txt
+	cmake --build $(WIN32) -j $(JOBS)
+
+host: deps-build $(HOST)/CMakeCache.txt
+	cmake --build $(HOST) -j $(JOBS)
+
+test: deps-test
+	@$(MAKE) --no-print-directory host win32
+	@scripts/run-tests.sh
+
+run: deps-test exe
+	@scripts/run-quonta.sh
+
+fuzz: deps-fuzz
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ) -DQUONTA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(FUZZ) -j $(JOBS)
+	@scripts/run-fuzz.sh $(FUZZ) $(FUZZ_SECONDS)
+
+bench: deps-test exe
+	@scripts/bench.sh
+
+clean:
+	rm -rf build

@@ -1,0 +1,79 @@
+// The root of the class library: objects, components owned by components, and
+// the exception type that every failure of the program travels in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Bytes in the system's ANSI code page: paths, captions, anything the user typed
+// or the settings file holds. Fixed texts of the program itself are wide literals.
+using AnsiString = std::string;
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+class TPersistent : public TObject {};
+
+enum TComponentStateFlag : uint32_t {
+    csLoading = 1u << 0,
+    csDesigning = 1u << 1,
+    csDestroying = 1u << 2,
+};
+
+class TComponent : public TPersistent {
+public:
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    TComponent* Owner() const { return FOwner; }
+    const std::vector<TComponent*>& Components() const { return FComponents; }
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+
+    AnsiString Name;
+    int32_t Tag = 0;
+
+    uint32_t ComponentState() const { return FComponentState; }
+    bool Designing() const { return (FComponentState & csDesigning) != 0; }
+    // A form designer marks its components; the program itself never does.
+    void SetDesigning(bool Value);
+
+    // Called once the stored layout has set the published properties.
+    virtual void Loaded();
+
+    // The form reading its layout brackets the reads with these two.
+    void BeginLoading() { FComponentState |= csLoading; }
+    void EndLoading();
+
+private:
+    void InsertComponent(TComponent* C);
+    void RemoveComponent(TComponent* C);
+
+    TComponent* FOwner = nullptr;
+    std::vector<TComponent*> FComponents;
+    uint32_t FComponentState = 0;
+};
+
+// Carries its message as wide text so that fixed Japanese texts show whatever
+// the system's code page; ANSI data put into it is converted once, on the way in.
+class Exception {
+public:
+    explicit Exception(std::wstring Msg) : FMessage(std::move(Msg)) {}
+    virtual ~Exception() = default;
+    const std::wstring& Message() const { return FMessage; }
+
+private:
+    std::wstring FMessage;
+};
+
+// An access to memory that is not there, as the load guard of the main window
+// must tell it apart from every other failure.
+class EAccessViolation : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -1,0 +1,22 @@
+// Facts about the running system that the portable code asks for. Each backend
+// answers them: the Win32 one from Windows, the host one from values that tests set.
+#pragma once
+
+#include "Classes.h"
+
+// Full path of the running executable (GetModuleFileNameA).
+AnsiString ExeFileName();
+
+// The Windows directory as GetWindowsDirectoryA returns it into a buffer of
+// BufferChars characters.
+AnsiString WindowsDirectory(unsigned BufferChars);
+
+// True when B starts a double-byte character in the system's ANSI code page.
+bool IsLeadByte(unsigned char B);
+
+// ANSI-code-page bytes to wide text, for showing data through the wide API.
+std::wstring AnsiToWide(const AnsiString& S);
+
+// Index of the last byte of S that is Delimiter as a character of its own,
+// never the trail byte of a double-byte character; npos when there is none.
+size_t LastDelimiter(const AnsiString& Delimiters, const AnsiString& S);
