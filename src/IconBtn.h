@@ -1,0 +1,65 @@
+// TIconButton: a push button that shows an icon on a plain face framed by
+// bevels, with six bevel styles, a pressed look and a hover colour.
+#pragma once
+
+#include <memory>
+
+#include "ExtCtrls.h"
+#include "Graphics.h"
+
+// Global names, as the rest of the class library's enumerations are; a form
+// border style enumeration must not declare another bsNone next to this one.
+enum TButtonStyle : uint8_t { bsNone = 0, bsLowered = 1, bsRaised = 2, bsFrame = 3, bsGroove = 4, bsIELike = 5 };
+
+// The shift state made from the keyboard state; never contains ssDouble.
+TShiftState CurrentShiftState();
+
+class TIconButton : public TCustomPanel {
+public:
+    explicit TIconButton(TComponent* AOwner);
+    ~TIconButton() override;
+
+    void Loaded() override;
+
+    TButtonStyle ButtonStyle() const { return FButtonStyle; }
+    void SetButtonStyle(TButtonStyle Value);
+    bool ColorChange() const { return FColorChange; }
+    void SetColorChange(bool Value) { FColorChange = Value; }
+    // Reading gives the button's own icon object; writing copies into it.
+    TIcon* Icon() const { return FIcon.get(); }
+    void SetIcon(const TIcon* Value);
+    TColor InColor() const { return FInColor; }
+    void SetInColor(TColor Value) { FInColor = Value; }
+    TColor OutColor() const { return FOutColor; }
+    void SetOutColor(TColor Value);
+    bool Stretch() const { return FStretch; }
+    void SetStretch(bool Value);
+    // The colour most recently applied by SetShownColor.
+    TColor ShownColor() const { return FShownColor; }
+
+    TMouseMoveEvent OnMouseEnter;
+    TMouseMoveEvent OnMouseLeave;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void Paint() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseCaptureLost() override;
+    void CMMouseEnter(TMessage& Message) override;
+    void CMMouseLeave(TMessage& Message) override;
+    virtual void MouseEnter(TShiftState Shift, int X, int Y);
+    virtual void MouseLeave(TShiftState Shift, int X, int Y);
+    void SetShownColor(TColor Value);
+
+private:
+    void ApplyReleaseLook();
+
+    TColor FShownColor = clBlack;
+    TButtonStyle FButtonStyle = bsNone;
+    bool FColorChange = false;
+    std::unique_ptr<TIcon> FIcon;
+    TColor FInColor = clBlack;
+    TColor FOutColor = clBlack;
+    bool FStretch = false;
+};

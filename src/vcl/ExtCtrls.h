@@ -1,0 +1,38 @@
+// Panels: a face in one colour framed by up to two bevel rings.
+#pragma once
+
+#include "Controls.h"
+
+enum TPanelBevel : uint8_t { bvNone = 0, bvLowered = 1, bvRaised = 2 };
+
+class TCustomPanel : public TCustomControl {
+public:
+    explicit TCustomPanel(TComponent* AOwner);
+
+    TPanelBevel BevelInner() const { return FBevelInner; }
+    TPanelBevel BevelOuter() const { return FBevelOuter; }
+    // Both lay the children out again and repaint every time, even when the
+    // value is unchanged.
+    void SetBevelInner(TPanelBevel Value);
+    void SetBevelOuter(TPanelBevel Value);
+    int BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int Value);
+    int BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(int Value);
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void Paint() override;
+    TRect AlignRect() override;
+
+private:
+    TPanelBevel FBevelInner = bvNone;
+    TPanelBevel FBevelOuter = bvRaised;
+    int FBevelWidth = 1;
+    int FBorderWidth = 0;
+};
+
+// Draws one bevel ring of width 1 on R's edge and shrinks R by a pixel on
+// every side: top and left in TopColor, bottom and right in BottomColor, the
+// top-right and bottom-left corner pixels in BottomColor.
+void Frame3D(TCanvas& Canvas, TRect& R, TColor TopColor, TColor BottomColor);

@@ -1,0 +1,149 @@
+// Colours, fonts, icons and the canvas a control paints on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Classes.h"
+
+// Native handles travel through the portable code as opaque pointers: HWND,
+// HICON, HDC, HMENU, HFONT on Win32, made-up tokens on the host backend.
+using TWindowHandle = void*;
+using TIconHandle = void*;
+using TDCHandle = void*;
+using TMenuHandle = void*;
+using TFontHandle = void*;
+
+struct TPoint {
+    int32_t X = 0;
+    int32_t Y = 0;
+    bool operator==(const TPoint& O) const { return X == O.X && Y == O.Y; }
+    bool operator!=(const TPoint& O) const { return !(*this == O); }
+};
+
+struct TRect {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+    int32_t Width() const { return Right - Left; }
+    int32_t Height() const { return Bottom - Top; }
+    bool Contains(TPoint P) const { return P.X >= Left && P.X < Right && P.Y >= Top && P.Y < Bottom; }
+    bool operator==(const TRect& O) const {
+        return Left == O.Left && Top == O.Top && Right == O.Right && Bottom == O.Bottom;
+    }
+};
+
+// A plain colour is 0x00BBGGRR; a system colour has bit 31 set and the
+// system colour's index (COLOR_*) in the low bits.
+using TColor = int32_t;
+
+constexpr TColor SystemColor(int Index) { return static_cast<TColor>(0x80000000u | static_cast<uint32_t>(Index)); }
+
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clLime = 0x00FF00;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clNone = 0x1FFFFFFF;
+constexpr TColor clActiveCaption = SystemColor(2);
+constexpr TColor clWindow = SystemColor(5);
+constexpr TColor clWindowText = SystemColor(8);
+constexpr TColor clBtnFace = SystemColor(15);
+constexpr TColor clBtnShadow = SystemColor(16);
+constexpr TColor clBtnText = SystemColor(18);
+constexpr TColor clBtnHighlight = SystemColor(20);
+constexpr TColor clInfoBk = SystemColor(24);
+
+// 0x00BBGGRR as the display shows it, system colours looked up.
+uint32_t ColorToRGB(TColor Color);
+
+enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = uint8_t;  // an or of TFontStyle flags
+
+// Character sets by their Windows numbers (DEFAULT_CHARSET, SHIFTJIS_CHARSET).
+constexpr uint8_t DefaultCharset = 1;
+constexpr uint8_t ShiftJisCharset = 128;
+
+// The name is wide text so that "ＭＳ Ｐゴシック" reaches the system intact
+// whatever the code page. The native font is made on first use and again after
+// any change.
+class TFont : public TPersistent {
+public:
+    TFont();
+    ~TFont() override;
+    TFont(const TFont&) = delete;
+    TFont& operator=(const TFont&) = delete;
+
+    const std::wstring& Name() const { return FName; }
+    void SetName(const std::wstring& Value);
+    uint8_t Charset() const { return FCharset; }
+    void SetCharset(uint8_t Value);
+    // Negative: character height in pixels; positive: cell height.
+    int Height() const { return FHeight; }
+    void SetHeight(int Value);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    TFontStyles Style() const { return FStyle; }
+    void SetStyle(TFontStyles Value);
+
+    void Assign(const TFont& Source);
+    bool SameAs(const TFont& O) const;
+    TFontHandle Handle();
+
+    // Called after every change; the control that owns the font sets it.
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+    void FreeHandle();
+
+    std::wstring FName = L"ＭＳ Ｐゴシック";
+    uint8_t FCharset = ShiftJisCharset;
+    int FHeight = -12;
+    TColor FColor = clWindowText;
+    TFontStyles FStyle = 0;
+    TFontHandle FHandle = nullptr;
+};
+
+// An optional icon image that the object owns. Every handle it holds is its
+// own copy or one it was given to own, so nobody else can free it from under it.
+class TIcon : public TPersistent {
+public:
+    TIcon() = default;
+    ~TIcon() override;
+    TIcon(const TIcon&) = delete;
+    TIcon& operator=(const TIcon&) = delete;
+
+    // The native icon, 0 when empty.
+    TIconHandle Handle() const { return FHandle; }
+    bool Empty() const { return FHandle == nullptr; }
+    // Copies Source's image (none makes this icon empty). Source keeps its own
+    // and may be freed at once; a source whose handle is no icon leaves this empty.
+    void Assign(const TIcon* Source);
+    // Takes ownership of a native icon, as ExtractIconA returns it. A handle
+    // that is not an icon (ExtractIconA's 1 for "no icons") is not kept.
+    void SetHandle(TIconHandle Value);
+    // Gives up the handle without destroying it.
+    TIconHandle ReleaseHandle();
+
+private:
+    TIconHandle FHandle = nullptr;
+};
+
+// The drawing surface of a control while it paints.
+class TCanvas : public TPersistent {
+public:
+    // The device context during painting, 0 otherwise.
+    TDCHandle Handle() const { return FHandle; }
+    void SetHandle(TDCHandle Value) { FHandle = Value; }
+
+    void FillRect(const TRect& R, TColor Color);
+    void SetPixel(int X, int Y, TColor Color);
+    // Draws one line of text centred in R, transparently, in Font.
+    void TextCentered(const TRect& R, const std::wstring& Text, TFont& Font);
+
+private:
+    TDCHandle FHandle = nullptr;
+};

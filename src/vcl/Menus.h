@@ -1,0 +1,61 @@
+// Popup menus. The native menu is built afresh for every popup from the items
+// as they are then, so captions and check marks need no syncing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Controls.h"
+
+class TMenuItem : public TComponent {
+public:
+    explicit TMenuItem(TComponent* AOwner);
+    ~TMenuItem() override;
+
+    // A fixed text of the program; L"-" makes a separator line.
+    std::wstring Caption;
+    bool Checked = false;
+    bool Enabled = true;
+    TNotifyEvent OnClick;
+
+    bool IsLine() const { return Caption == L"-"; }
+
+    // Sub-items, in menu order. An item belongs to at most one parent item;
+    // whoever owns it, its destruction takes it out of the menu.
+    void Add(TMenuItem* Item);
+    void Remove(TMenuItem* Item);
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TMenuItem* Items(int Index) const { return FItems.at(static_cast<size_t>(Index)); }
+    TMenuItem* Parent() const { return FParent; }
+
+    // What choosing the item does: fires OnClick.
+    virtual void Click();
+
+private:
+    TMenuItem* FParent = nullptr;
+    std::vector<TMenuItem*> FItems;
+};
+
+class TPopupMenu : public TComponent {
+public:
+    explicit TPopupMenu(TComponent* AOwner);
+    ~TPopupMenu() override;
+
+    // The root item; its sub-items are the menu's entries.
+    TMenuItem* Items() const { return FItems; }
+    // The control whose right click opened the menu, set before each popup.
+    TComponent* PopupComponent = nullptr;
+    TNotifyEvent OnPopup;
+
+    // Shows the menu at the screen point and, once the user has chosen an
+    // item, calls its Click.
+    virtual void Popup(int X, int Y);
+
+private:
+    friend class TControl;
+    void AddUser(TControl* Control);
+    void RemoveUser(TControl* Control);
+
+    TMenuItem* FItems;
+    std::vector<TControl*> FUsers;  // controls that name this menu as theirs
+};
