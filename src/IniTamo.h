@@ -1,0 +1,41 @@
+// The settings store: finds the settings file from a bare name and a directory
+// choice, and reads and writes integers and bracketed texts in it. Every call
+// goes straight to the INI accessor; nothing is cached.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Classes.h"
+#include "IniFiles.h"
+
+enum TIniTamoDefaultDir { ddApplication, ddWindows, ddNone };
+
+class TIniTamo : public TComponent {
+public:
+    explicit TIniTamo(TComponent* AOwner);
+    ~TIniTamo() override;
+
+    void Loaded() override;
+
+    TIniTamoDefaultDir DefaultDir() const { return FDefaultDir; }
+    // Re-resolves the path from FileName even when the value is unchanged.
+    void SetDefaultDir(TIniTamoDefaultDir Value);
+
+    // The name as last assigned, not resolved.
+    const AnsiString& FileName() const { return FFileName; }
+    void SetFileName(const AnsiString& Value);
+
+    // The resolved path the accessor works on.
+    const AnsiString& Path() const { return FIniFile->FileName(); }
+
+    int32_t ReadInt(const AnsiString& Section, const AnsiString& Key, int32_t Default);
+    void WriteInt(const AnsiString& Section, const AnsiString& Key, int32_t Value);
+    AnsiString ReadText(const AnsiString& Section, const AnsiString& Key, const AnsiString& Default);
+    void WriteText(const AnsiString& Section, const AnsiString& Key, const AnsiString& Value);
+
+private:
+    std::unique_ptr<TIniFile> FIniFile;
+    TIniTamoDefaultDir FDefaultDir;
+    AnsiString FFileName;
+};

@@ -1,0 +1,386 @@
+// What the settings store relies on of the INI accessor, on real files: the same
+// cases run against our own reader and writer on the host and against the
+// private-profile functions under Windows. Where Wine answers other than
+// Windows does, the case says so and holds the host to Windows' answer.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <random>
+
+#include "IniFiles.h"
+#include "SysUtils.h"
+#include "support/IniTestFiles.h"
+
+using namespace IniTest;
+
+namespace {
+
+class IniContract : public ::testing::Test {
+protected:
+    void SetUp() override { ResetTestPlatform(); }
+
+    // A file of the given bytes in this test's own folder.
+    AnsiString FileWith(const std::string& Bytes, const AnsiString& Name = "t.ini") {
+        AnsiString P = Folder.Path(Name);
+        WriteBytes(P, Bytes);
+        return P;
+    }
+
+    static std::wstring Refusal(const AnsiString& Path) { return AnsiToWide(Path) + L" に書き込めません"; }
+
+    TTempFolder Folder;
+};
+
+TEST_F(IniContract, ConstructionTouchesNoFile) {
+    const std::string Bytes = "[S]\r\nk=v\r\n";
+    AnsiString Existing = FileWith(Bytes);
+    AnsiString Missing = Folder.Path("none.ini");
+    TIniFile A(Existing);
+    TIniFile B(Missing);
+    EXPECT_EQ(A.FileName(), Existing);
+    EXPECT_EQ(ReadBytes(Existing), Bytes);
+    EXPECT_EQ(ListFolder(Folder.Dir()), std::vector<AnsiString>{"t.ini"});
+}
+
+struct ReadCase {
+    const char* Section;
+    const char* Key;
+    const char* Default;
+    std::string Expected;
+};
+
+TEST_F(IniContract, ReadFindsValuesAsThePrivateProfileFunctionsDo) {
+    TIniFile Ini(FileWith(
+        "[Window]\r\n"
+        "Form.X=245\r\n"
+        "  Spaced  =   value with blanks   \r\n"
+        "Empty=\r\n"
+        "Blanks=   \r\n"
+        "Quoted=\"  in quotes  \"\r\n"
+        "Single='single'\r\n"
+        "Unpaired=\"open\r\n"
+        "Mixed=\"mixed'\r\n"
+        "TwoQuotes=\"\"\r\n"
+        "Nested=\"\"a\"\"\r\n"
+        "Tabbed=\tt\t\r\n"
+        "Equals=a=b\r\n"
+        "DupKey=first\r\n"
+        "dupkey=second\r\n"
+        "Brackets=\xA2text\xA3\r\n"
+        "[window]\r\n"
+        "Form.X=999\r\n"
+        "[Other]\r\n"
+        "Form.X=1\r\n"
+        "\x83\x41=katakana\r\n"
+        "[\x83\x5D]\r\n"
+        "k=dbcs section\r\n"));
+    const ReadCase Cases[] = {
+        {"Window", "Form.X", "d", "245"},
+        {"WINDOW", "form.x", "d", "245"},
+        {" Window\t", "\tForm.X ", "d", "245"},
+        {"Window", "Spaced", "d", "value with blanks"},
+        {"Window", "Empty", "d", ""},
+        {"Window", "Blanks", "d", ""},
+        {"Window", "Quoted", "d", "  in quotes  "},
+        {"Window", "Single", "d", "single"},
+        {"Window", "Unpaired", "d", "\"open"},
+        {"Window", "Mixed", "d", "\"mixed'"},
+        {"Window", "TwoQuotes", "d", ""},
+        {"Window", "Nested", "d", "\"a\""},
+        {"Window", "Tabbed", "d", "t"},
+        {"Window", "Equals", "d", "a=b"},
+        {"Window", "DupKey", "d", "first"},
+        {"Window", "Brackets", "d", "\xA2text\xA3"},
+        {"Window", "Missing", "dflt", "dflt"},
+        {"Window", "Missing", "", ""},
+        {"Window", "Missing", "trailing  ", "trailing"},
+        {"Nowhere", "Form.X", "dflt", "dflt"},
+        {"Other", "FORM.X", "d", "1"},
+        {"Other", "\x83\x41", "d", "katakana"},
+        // 0x83 0x61 differs from 0x83 0x41 only in a trail byte that looks like
+        // a letter's case: a different character, so no match.
+        {"Other", "\x83\x61", "d", "d"},
+        {"\x83\x5D", "k", "d", "dbcs section"},
+    };
+    for (const ReadCase& C : Cases)
+        EXPECT_EQ(Ini.ReadString(C.Section, C.Key, C.Default), C.Expected) << C.Section << "/" << C.Key;
+}
+
+TEST_F(IniContract, MissingFileOrFolderReadsTheDefault) {
+    TIniFile InFolder(Folder.Path("none.ini"));
+    TIniFile NoFolder(Folder.Path("none") + TestPathSeparator + "x.ini");
+    EXPECT_EQ(InFolder.ReadString("S", "k", "dflt"), "dflt");
+    EXPECT_EQ(NoFolder.ReadString("S", "k", ""), "");
+    EXPECT_EQ(NoFolder.ReadInteger("S", "k", 7), 7);
+    EXPECT_TRUE(ListFolder(Folder.Dir()).empty());
+}
+
+TEST_F(IniContract, WritesCreateFileSectionsAndKeysInWriteOrder) {
+    AnsiString P = Folder.Path("new.ini");
+    TIniFile Ini(P);
+    Ini.WriteString("Window", "Form.X", "1");
+    Ini.WriteString("Window", "Form.Y", "2");
+    Ini.WriteString("TabSetting", "Tab1", "\xA2Tools\xA3");
+    Ini.WriteString("State", "1", "0");
+    Ini.WriteString("Window", "Form.XSize", "3");
+    Ini.WriteString("TabSetting", "Tab2", "");
+    EXPECT_EQ(ReadBytes(P),
+              "[Window]\r\nForm.X=1\r\nForm.Y=2\r\nForm.XSize=3\r\n"
+              "[TabSetting]\r\nTab1=\xA2Tools\xA3\r\nTab2=\r\n"
+              "[State]\r\n1=0\r\n");
+    EXPECT_EQ(Ini.ReadString("TabSetting", "Tab2", "d"), "");
+}
+
+TEST_F(IniContract, WriteReplacesValueWhereItStandsAndKeepsEveryOtherLine) {
+    AnsiString P = FileWith(
+        "; made by hand\r\n"
+        "\r\n"
+        "[Window]\r\n"
+        "Form.X = 10\r\n"
+        "Form.Y=20\r\n"
+        "\r\n"
+        "[Hint]\r\n"
+        "1=\xA2" "a\xA3\r\n"
+        "Own=kept\r\n");
+    TIniFile Ini(P);
+    Ini.WriteString("window", "FORM.X", "11");
+    Ini.WriteString("Window", "New", "n");
+    Ini.WriteString("Path", "1", "p");
+    Ini.WriteString("Hint", "1", "");
+
+    EXPECT_EQ(Ini.ReadString("Window", "Form.X", "d"), "11");
+    EXPECT_EQ(Ini.ReadString("Window", "Form.Y", "d"), "20");
+    EXPECT_EQ(Ini.ReadString("Window", "New", "d"), "n");
+    EXPECT_EQ(Ini.ReadString("Hint", "1", "d"), "");
+    EXPECT_EQ(Ini.ReadString("Hint", "Own", "d"), "kept");
+    EXPECT_EQ(Ini.ReadString("Path", "1", "d"), "p");
+    if (RunningUnderWine()) {
+        // Wine writes the whole file afresh: blank lines and the blanks around
+        // "=" go. Windows edits the lines it must and leaves the rest alone.
+        return;
+    }
+    EXPECT_EQ(ReadBytes(P),
+              "; made by hand\r\n"
+              "\r\n"
+              "[Window]\r\n"
+              "Form.X = 11\r\n"
+              "Form.Y=20\r\n"
+              "New=n\r\n"
+              "\r\n"
+              "[Hint]\r\n"
+              "1=\r\n"
+              "Own=kept\r\n"
+              "[Path]\r\n"
+              "1=p\r\n");
+}
+
+TEST_F(IniContract, WriteToFileWithoutFinalLineEndStartsANewLine) {
+    AnsiString P = FileWith("[A]\r\nk=v");
+    TIniFile Ini(P);
+    Ini.WriteString("A", "k2", "w");
+    Ini.WriteString("B", "x", "1");
+    EXPECT_EQ(ReadBytes(P), "[A]\r\nk=v\r\nk2=w\r\n[B]\r\nx=1\r\n");
+}
+
+TEST_F(IniContract, FirstOfDuplicateSectionsAndKeysTakesTheWrite) {
+    AnsiString P = FileWith("[S]\r\nk=1\r\nk=2\r\n[T]\r\n[s]\r\nk=3\r\n");
+    TIniFile Ini(P);
+    Ini.WriteString("S", "k", "9");
+    EXPECT_EQ(Ini.ReadString("S", "k", "d"), "9");
+    if (!RunningUnderWine()) {
+        EXPECT_EQ(ReadBytes(P), "[S]\r\nk=9\r\nk=2\r\n[T]\r\n[s]\r\nk=3\r\n");
+    }
+}
+
+TEST_F(IniContract, ReadReturnsAtMost1023Bytes) {
+    AnsiString P = Folder.Path("long.ini");
+    TIniFile Ini(P);
+    const std::string Single(1500, 'x');
+    std::string Double;
+    for (int I = 0; I < 600; ++I) Double += "\x82\xA0";  // 1200 bytes of "あ"
+    Ini.WriteString("S", "single", Single);
+    Ini.WriteString("S", "double", Double);
+    Ini.WriteString("S", "odd", "a" + Double);
+    // The file holds all of each value.
+    EXPECT_NE(ReadBytes(P).find("double=" + Double + "\r\n"), std::string::npos);
+
+    EXPECT_EQ(Ini.ReadString("S", "single", ""), Single.substr(0, 1023));
+    EXPECT_EQ(Ini.ReadString("S", "odd", ""), ("a" + Double).substr(0, 1023));
+    AnsiString Cut = Ini.ReadString("S", "double", "");
+    if (RunningUnderWine()) {
+        // Wine fills the last byte with half a character; Windows reads whole
+        // characters only.
+        ASSERT_LE(Cut.size(), 1023u);
+        EXPECT_EQ(Cut.substr(0, 1022), Double.substr(0, 1022));
+    } else {
+        EXPECT_EQ(Cut, Double.substr(0, 1022));
+    }
+}
+
+TEST_F(IniContract, LineBreaksInNamesAndValuesCannotTouchOtherEntries) {
+    AnsiString P = FileWith("[S]\r\nx=0\r\n[T]\r\ny=0\r\n");
+    TIniFile Ini(P);
+    Ini.WriteString("S", "k", "a\r\n[T]\r\ny=1\rx=1\nz=1");
+    Ini.WriteString("S\r\n[T]", "y", "2");
+    Ini.WriteString("T", "k\r\ny", "3");
+
+    EXPECT_EQ(Ini.ReadString("S", "x", "d"), "0");
+    EXPECT_EQ(Ini.ReadString("T", "y", "d"), "0");
+    EXPECT_EQ(Ini.ReadString("S", "z", "d"), "d");
+    // Each CR and each LF is stored as a space.
+    EXPECT_EQ(Ini.ReadString("S", "k", "d"), "a  [T]  y=1 x=1 z=1");
+    EXPECT_EQ(Ini.ReadString("S  [T]", "y", "d"), "2");
+    EXPECT_EQ(Ini.ReadString("T", "k  y", "d"), "3");
+}
+
+TEST_F(IniContract, RefusedWriteRaisesNamingThePathAndChangesNothing) {
+    MakeDirectory(Folder.Path("dir.ini"));
+    const AnsiString Paths[] = {
+        Folder.Path("dir.ini"),                                    // a folder in the file's place
+        Folder.Path("missing") + TestPathSeparator + "x.ini",      // a folder that is not there
+        Folder.Path("dir.ini") + TestPathSeparator,                // a folder's own name
+        AnsiString(),                                              // no path at all
+    };
+    for (const AnsiString& Path : Paths) {
+        TIniFile Ini(Path);
+        try {
+            Ini.WriteString("S", "k", "v");
+            ADD_FAILURE() << "no exception for " << Path;
+        } catch (const Exception& E) {
+            EXPECT_EQ(E.Message(), Refusal(Path));
+        }
+        EXPECT_THROW(Ini.WriteInteger("S", "k", 1), Exception) << Path;
+        EXPECT_EQ(Ini.ReadString("S", "k", "d"), "d") << Path;
+    }
+    EXPECT_EQ(ListFolder(Folder.Dir()), std::vector<AnsiString>{"dir.ini"});
+    EXPECT_TRUE(ListFolder(Folder.Path("dir.ini")).empty());
+}
+
+TEST_F(IniContract, MessageCarriesDoubleByteFolderNames) {
+    // "表" ends in 0x5C, the backslash's code: the name must come through whole.
+    AnsiString P = Folder.Path("\x95\x5C") + TestPathSeparator + "x.ini";
+    TIniFile Ini(P);
+    try {
+        Ini.WriteString("S", "k", "v");
+        FAIL() << "no exception";
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), Refusal(P));
+    }
+}
+
+TEST_F(IniContract, BrokenFilesReadAsDefaultsOrStoredBytes) {
+    std::mt19937 Random(20240501);
+    std::string Noise(1 << 16, '\0');
+    for (char& C : Noise) C = static_cast<char>(Random());
+    TIniFile RandomBytes(FileWith(Noise, "random.ini"));
+    for (const char* Key : {"1", "k", "Form.X"}) {
+        AnsiString V = RandomBytes.ReadString("State", Key, "d");
+        EXPECT_LE(V.size(), 1023u);
+        RandomBytes.ReadInteger("State", Key, 0);
+    }
+
+    TIniFile NoLineEnds(FileWith("[S]" + std::string(1 << 20, 'x') + "=v", "flat.ini"));
+    EXPECT_EQ(NoLineEnds.ReadString("S", "k", "d"), "d");
+
+    TIniFile KeyWithoutLineEnd(FileWith("[S]\r\nk=" + std::string(5000, 'v'), "tail.ini"));
+    EXPECT_EQ(KeyWithoutLineEnd.ReadString("S", "k", "d"), std::string(1023, 'v'));
+
+    const char NulBytes[] = "[S]\r\nk=a\0b\r\nafter=1\r\n";
+    TIniFile Nul(FileWith(std::string(NulBytes, sizeof NulBytes - 1), "nul.ini"));
+    AnsiString V = Nul.ReadString("S", "k", "d");
+    if (RunningUnderWine()) {
+        EXPECT_EQ(V, "a");  // Wine stops a value at a NUL byte
+    } else {
+        EXPECT_EQ(V, std::string("a\0b", 3));
+    }
+    EXPECT_EQ(Nul.ReadString("S", "after", "d"), "1");
+
+    MakeDirectory(Folder.Path("folder.ini"));
+    TIniFile InPlace(Folder.Path("folder.ini"));
+    EXPECT_EQ(InPlace.ReadString("S", "k", "d"), "d");
+}
+
+TEST_F(IniContract, TenMegabyteFileReadsAndWrites) {
+    std::string Big = "[Pad]\r\n";
+    const std::string Line = "key=" + std::string(90, 'p') + "\r\n";
+    while (Big.size() < 10u << 20) Big += Line;
+    Big += "[State]\r\n1=1\r\n";
+    AnsiString P = FileWith(Big);
+    TIniFile Ini(P);
+    EXPECT_EQ(Ini.ReadString("State", "1", "d"), "1");
+    EXPECT_EQ(Ini.ReadString("State", "2", "d"), "d");
+    Ini.WriteString("State", "2", "0");
+    EXPECT_EQ(Ini.ReadString("State", "2", "d"), "0");
+    EXPECT_EQ(ReadBytes(P), Big + "2=0\r\n");
+}
+
+struct IntegerCase {
+    const char* Stored;
+    int32_t Expected;
+};
+
+TEST_F(IniContract, ReadIntegerFollowsTheIntegerRules) {
+    const int32_t Default = 77;
+    const IntegerCase Cases[] = {
+        {"31", 31},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"$1F", 31},
+        {"$ff", 255},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"$FFFFFFFF", -1},
+        {"$80000000", INT32_MIN},
+        {"$0000000001", 1},
+        {"+7", 7},
+        {"-5", -5},
+        {"007", 7},
+        {"\"  42\"", 42},   // spaces kept by the quotes, then skipped by the rules
+        {"\" $10\"", 16},
+        {"0x", Default},
+        {"0x-1", Default},
+        {"-0x10", Default},
+        {"12abc", Default},
+        {"2147483648", Default},
+        {"-2147483649", Default},
+        {"$100000000", Default},
+        {"0x100000000", Default},
+        {"+", Default},
+        {"-", Default},
+        {"$", Default},
+        {"--1", Default},
+        {"+-1", Default},
+        {"-$10", Default},
+        {"+$10", Default},
+        {"$-10", Default},
+        {"1.5", Default},
+        {"0xg", Default},
+        {"00x1", Default},
+        {"\"1 \"", Default},
+        {"\"\t5\"", Default},
+        {"\"- 5\"", Default},
+        {"", Default},
+        {"\xA2" "1\xA3", Default},
+    };
+    std::string Bytes = "[I]\r\n";
+    for (size_t I = 0; I < sizeof Cases / sizeof Cases[0]; ++I)
+        Bytes += "k" + std::to_string(I) + "=" + Cases[I].Stored + "\r\n";
+    TIniFile Ini(FileWith(Bytes));
+    for (size_t I = 0; I < sizeof Cases / sizeof Cases[0]; ++I)
+        EXPECT_EQ(Ini.ReadInteger("I", "k" + std::to_string(I), Default), Cases[I].Expected)
+            << "stored: " << Cases[I].Stored;
+    EXPECT_EQ(Ini.ReadInteger("I", "missing", Default), Default);
+    EXPECT_EQ(Ini.ReadInteger("Nowhere", "k0", -3), -3);
+}
+
+TEST_F(IniContract, WriteIntegerStoresPlainDecimal) {
+    AnsiString P = Folder.Path("int.ini");
+    TIniFile Ini(P);
+    const int32_t Values[] = {-5, 0, 7, INT32_MAX, INT32_MIN};
+    for (int32_t V : Values) Ini.WriteInteger("I", std::to_string(V), V);
+    EXPECT_EQ(ReadBytes(P), "[I]\r\n-5=-5\r\n0=0\r\n7=7\r\n2147483647=2147483647\r\n-2147483648=-2147483648\r\n");
+    for (int32_t V : Values) EXPECT_EQ(Ini.ReadInteger("I", std::to_string(V), 1), V);
+}
+
+}  // namespace
