@@ -340,6 +340,7 @@ private:
     void WMMouseButton(TMessage& Message);
     void CancelLeftPress();
     void OpenPopupMenu(TPoint ClientPoint);
+    void TakeParentFont();
 
     TWinControl* FParent = nullptr;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
@@ -361,6 +362,7 @@ private:
     bool FCaptionIsWide = false;
     bool FLeftPressed = false;
     bool FClickBegun = false;
+    bool FTakingParentFont = false;
 };
 
 struct TCreateParams {
@@ -401,6 +403,7 @@ public:
     // Lays out the aligned child controls again.
     void Realign();
 
+    void SetParent(TWinControl* AParent) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     int ClientWidth() const override;
     int ClientHeight() const override;
@@ -444,7 +447,7 @@ private:
     TWindowHandle FHandle = nullptr;
     std::vector<TControl*> FControls;
     bool FCtl3D = true;
-    bool FCreating = false;
+    bool FAligning = false;
 };
 
 // A windowed control that paints itself on a canvas.

@@ -68,5 +68,7 @@ void DeleteFont(TFontHandle Font);
 TMenuItem* TrackPopup(const TMenuItem& Root, int X, int Y, TWindowHandle Owner);
 
 void ShowErrorBox(const std::wstring& Message);
+// Wide text to the ANSI code page, as a wide caption's data form.
+AnsiString WideToAnsi(const std::wstring& Text);
 
 }  // namespace WinApi

@@ -1,0 +1,192 @@
+#include "IconBtn.h"
+
+#include "WinApi.h"
+
+namespace {
+
+constexpr int VK_LBUTTON_KEY = 0x01;
+
+struct RestingBevels {
+    TPanelBevel Inner;
+    TPanelBevel Outer;
+};
+
+RestingBevels RestingLook(TButtonStyle Style) {
+    switch (Style) {
+        case bsLowered:
+            return {bvNone, bvLowered};
+        case bsRaised:
+            return {bvRaised, bvNone};
+        case bsFrame:
+            return {bvLowered, bvRaised};
+        case bsGroove:
+            return {bvRaised, bvLowered};
+        case bsNone:
+        case bsIELike:
+        default:
+            return {bvNone, bvNone};
+    }
+}
+
+}  // namespace
+
+TShiftState CurrentShiftState() {
+    static constexpr struct {
+        int Key;
+        TShiftFlag Flag;
+    } Keys[] = {{16, ssShift}, {18, ssAlt}, {17, ssCtrl}, {1, ssLeft}, {2, ssRight}, {4, ssMiddle}};
+    uint8_t State[256] = {};
+    WinApi::GetKeyboardState(State);
+    TShiftState Shift;
+    for (const auto& K : Keys)
+        if (State[K.Key] & 0x80) Shift.Include(K.Flag);
+    return Shift;
+}
+
+TIconButton::TIconButton(TComponent* AOwner) : TCustomPanel(AOwner) {
+    SetControlStyle(ControlStyle() & ~static_cast<TControlStyle>(csSetCaption));
+    SetButtonStyle(bsFrame);
+    FColorChange = true;
+    SetCtl3D(true);
+    FInColor = clActiveCaption;
+    SetOutColor(clBtnFace);
+    SetHeight(36);
+    SetWidth(36);
+    FIcon = std::make_unique<TIcon>();
+}
+
+TIconButton::~TIconButton() { FIcon.reset(); }
+
+void TIconButton::CreateParams(TCreateParams& Params) {
+    TCustomPanel::CreateParams(Params);
+    Params.WinClassName = L"TIconButton";
+}
+
+void TIconButton::Loaded() {
+    TCustomPanel::Loaded();
+    // Straight to the face: the shown colour keeps what it last applied.
+    SetColor(FOutColor);
+}
+
+void TIconButton::SetButtonStyle(TButtonStyle Value) {
+    if (Value == FButtonStyle) return;
+    const RestingBevels Look = RestingLook(Value);
+    SetBevelInner(Look.Inner);
+    SetBevelOuter(Look.Outer);
+    FButtonStyle = Value;
+}
+
+void TIconButton::SetIcon(const TIcon* Value) {
+    if (Value == FIcon.get()) return;
+    FIcon->Assign(Value);
+    Invalidate();
+}
+
+void TIconButton::SetOutColor(TColor Value) {
+    if (Value == FOutColor) return;
+    FOutColor = Value;
+    if (Designing()) SetShownColor(Value);
+    Invalidate();
+}
+
+void TIconButton::SetStretch(bool Value) {
+    if (Value == FStretch) return;
+    FStretch = Value;
+    Invalidate();
+}
+
+void TIconButton::SetShownColor(TColor Value) {
+    if (Value == FShownColor) return;
+    FShownColor = Value;
+    SetColor(Value);
+    Invalidate();
+}
+
+void TIconButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (Button == mbLeft) {
+        switch (FButtonStyle) {
+            case bsNone:
+            case bsRaised:
+            case bsIELike:
+                SetBevelOuter(bvLowered);
+                break;
+            case bsLowered:
+                SetBevelInner(bvLowered);
+                break;
+            case bsFrame:
+                SetBevelOuter(bvNone);
+                break;
+            case bsGroove:
+                SetBevelInner(bvNone);
+                break;
+        }
+    }
+    TCustomPanel::MouseDown(Button, Shift, X, Y);
+}
+
+void TIconButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (Button == mbLeft) ApplyReleaseLook();
+    TCustomPanel::MouseUp(Button, Shift, X, Y);
+}
+
+// A press whose release will never arrive ends in the look a release gives,
+// without the events a release fires.
+void TIconButton::MouseCaptureLost() { ApplyReleaseLook(); }
+
+void TIconButton::ApplyReleaseLook() {
+    switch (FButtonStyle) {
+        case bsNone:
+            SetBevelOuter(bvNone);
+            break;
+        case bsLowered:
+            SetBevelInner(bvNone);
+            break;
+        case bsRaised:
+        case bsFrame:
+            SetBevelOuter(bvRaised);
+            break;
+        case bsGroove:
+            SetBevelInner(bvRaised);
+            break;
+        case bsIELike:
+            if (BevelOuter() == bvLowered) SetBevelOuter(bvRaised);
+            break;
+    }
+}
+
+void TIconButton::CMMouseEnter(TMessage& Message) {
+    TCustomPanel::CMMouseEnter(Message);
+    const TShiftState Shift = CurrentShiftState();
+    const TPoint P = ScreenToClient(WinApi::GetCursorPos());
+    MouseEnter(Shift, P.X, P.Y);
+}
+
+void TIconButton::CMMouseLeave(TMessage& Message) {
+    TCustomPanel::CMMouseLeave(Message);
+    const TShiftState Shift = CurrentShiftState();
+    const TPoint P = ScreenToClient(WinApi::GetCursorPos());
+    MouseLeave(Shift, P.X, P.Y);
+}
+
+void TIconButton::MouseEnter(TShiftState Shift, int X, int Y) {
+    if (OnMouseEnter) OnMouseEnter(this, Shift, X, Y);
+    if (FButtonStyle == bsIELike) SetBevelOuter(WinApi::GetKeyState(VK_LBUTTON_KEY) < -126 ? bvLowered : bvRaised);
+    if (FColorChange) SetShownColor(FInColor);
+}
+
+void TIconButton::MouseLeave(TShiftState Shift, int X, int Y) {
+    if (OnMouseLeave) OnMouseLeave(this, Shift, X, Y);
+    if (FButtonStyle == bsIELike) SetBevelOuter(bvNone);
+    if (FColorChange) SetShownColor(FOutColor);
+}
+
+void TIconButton::Paint() {
+    TCustomPanel::Paint();
+    const int D = (BevelOuter() != bvNone ? 1 : 0) + (BevelInner() != bvNone ? 1 : 0);
+    if (FStretch)
+        WinApi::DrawIconEx(Canvas()->Handle(), D, D, FIcon->Handle(), Width() - 2 * D, Height() - 2 * D, 0, nullptr,
+                           WinApi::DI_NORMAL_FLAGS);
+    else
+        WinApi::DrawIconEx(Canvas()->Handle(), Width() / 2 - 16, Height() / 2 - 16, FIcon->Handle(), 32, 32, 0,
+                           nullptr, WinApi::DI_NORMAL_FLAGS);
+}

@@ -1,0 +1,75 @@
+#include "ExtCtrls.h"
+
+void Frame3D(TCanvas& Canvas, TRect& R, TColor TopColor, TColor BottomColor) {
+    Canvas.FillRect({R.Left, R.Top, R.Right - 1, R.Top + 1}, TopColor);
+    Canvas.FillRect({R.Left, R.Top, R.Left + 1, R.Bottom - 1}, TopColor);
+    Canvas.FillRect({R.Right - 1, R.Top, R.Right, R.Bottom}, BottomColor);
+    Canvas.FillRect({R.Left, R.Bottom - 1, R.Right, R.Bottom}, BottomColor);
+    R = {R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
+}
+
+namespace {
+
+void DrawBevel(TCanvas& Canvas, TRect& R, TPanelBevel Bevel, int Width) {
+    if (Bevel == bvNone) return;
+    const TColor Top = Bevel == bvRaised ? clBtnHighlight : clBtnShadow;
+    const TColor Bottom = Bevel == bvRaised ? clBtnShadow : clBtnHighlight;
+    for (int I = 0; I < Width; ++I) Frame3D(Canvas, R, Top, Bottom);
+}
+
+}  // namespace
+
+TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
+    SetControlStyle(csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csOpaque | csDoubleClicks |
+                    csReplicatable);
+    SetBounds(Left(), Top(), 185, 41);
+}
+
+void TCustomPanel::CreateParams(TCreateParams& Params) {
+    TCustomControl::CreateParams(Params);
+    Params.WinClassName = L"TCustomPanel";
+}
+
+void TCustomPanel::SetBevelInner(TPanelBevel Value) {
+    FBevelInner = Value;
+    Realign();
+    Invalidate();
+}
+
+void TCustomPanel::SetBevelOuter(TPanelBevel Value) {
+    FBevelOuter = Value;
+    Realign();
+    Invalidate();
+}
+
+void TCustomPanel::SetBevelWidth(int Value) {
+    if (Value < 1 || Value == FBevelWidth) return;
+    FBevelWidth = Value;
+    Realign();
+    Invalidate();
+}
+
+void TCustomPanel::SetBorderWidth(int Value) {
+    if (Value < 0 || Value == FBorderWidth) return;
+    FBorderWidth = Value;
+    Realign();
+    Invalidate();
+}
+
+TRect TCustomPanel::AlignRect() {
+    TRect R = ClientRect();
+    int Inset = FBorderWidth;
+    if (FBevelOuter != bvNone) Inset += FBevelWidth;
+    if (FBevelInner != bvNone) Inset += FBevelWidth;
+    return {R.Left + Inset, R.Top + Inset, R.Right - Inset, R.Bottom - Inset};
+}
+
+void TCustomPanel::Paint() {
+    TCanvas& C = *Canvas();
+    TRect R{0, 0, Width(), Height()};
+    DrawBevel(C, R, FBevelOuter, FBevelWidth);
+    for (int I = 0; I < FBorderWidth; ++I) Frame3D(C, R, Color(), Color());
+    DrawBevel(C, R, FBevelInner, FBevelWidth);
+    C.FillRect(R, Color());
+    C.TextCentered(R, CaptionW(), *Font());
+}

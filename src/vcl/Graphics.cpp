@@ -1,0 +1,112 @@
+#include "Graphics.h"
+
+#include "WinApi.h"
+
+uint32_t ColorToRGB(TColor Color) {
+    uint32_t C = static_cast<uint32_t>(Color);
+    if (C & 0x80000000u) return WinApi::GetSysColor(static_cast<int>(C & 0xFFu));
+    return C & 0x00FFFFFFu;
+}
+
+TFont::TFont() = default;
+
+TFont::~TFont() { FreeHandle(); }
+
+void TFont::SetName(const std::wstring& Value) {
+    if (Value == FName) return;
+    FName = Value;
+    Changed();
+}
+
+void TFont::SetCharset(uint8_t Value) {
+    if (Value == FCharset) return;
+    FCharset = Value;
+    Changed();
+}
+
+void TFont::SetHeight(int Value) {
+    if (Value == FHeight) return;
+    FHeight = Value;
+    Changed();
+}
+
+void TFont::SetColor(TColor Value) {
+    if (Value == FColor) return;
+    FColor = Value;
+    Changed();
+}
+
+void TFont::SetStyle(TFontStyles Value) {
+    if (Value == FStyle) return;
+    FStyle = Value;
+    Changed();
+}
+
+bool TFont::SameAs(const TFont& O) const {
+    return FName == O.FName && FCharset == O.FCharset && FHeight == O.FHeight && FColor == O.FColor &&
+           FStyle == O.FStyle;
+}
+
+void TFont::Assign(const TFont& Source) {
+    if (&Source == this || SameAs(Source)) return;
+    FName = Source.FName;
+    FCharset = Source.FCharset;
+    FHeight = Source.FHeight;
+    FColor = Source.FColor;
+    FStyle = Source.FStyle;
+    Changed();
+}
+
+TFontHandle TFont::Handle() {
+    if (!FHandle) FHandle = WinApi::MakeFont(FName, FHeight, FCharset, FStyle);
+    return FHandle;
+}
+
+void TFont::Changed() {
+    FreeHandle();
+    if (OnChange) OnChange();
+}
+
+void TFont::FreeHandle() {
+    if (FHandle) WinApi::DeleteFont(FHandle);
+    FHandle = nullptr;
+}
+
+TIcon::~TIcon() {
+    if (FHandle) WinApi::DestroyIcon(FHandle);
+}
+
+void TIcon::Assign(const TIcon* Source) {
+    if (Source == this) return;
+    // Copy first: the source may hold the same handle value we are about to free.
+    TIconHandle Copy = Source && Source->FHandle ? WinApi::CopyIcon(Source->FHandle) : nullptr;
+    if (FHandle) WinApi::DestroyIcon(FHandle);
+    FHandle = Copy;
+}
+
+void TIcon::SetHandle(TIconHandle Value) {
+    if (Value == FHandle) return;
+    if (FHandle) WinApi::DestroyIcon(FHandle);
+    FHandle = Value && WinApi::IsIcon(Value) ? Value : nullptr;
+}
+
+TIconHandle TIcon::ReleaseHandle() {
+    TIconHandle H = FHandle;
+    FHandle = nullptr;
+    return H;
+}
+
+void TCanvas::FillRect(const TRect& R, TColor Color) {
+    if (!FHandle || R.Width() <= 0 || R.Height() <= 0) return;
+    WinApi::FillSolidRect(FHandle, R, ColorToRGB(Color));
+}
+
+void TCanvas::SetPixel(int X, int Y, TColor Color) {
+    if (!FHandle) return;
+    WinApi::SetPixel(FHandle, X, Y, ColorToRGB(Color));
+}
+
+void TCanvas::TextCentered(const TRect& R, const std::wstring& Text, TFont& Font) {
+    if (!FHandle || Text.empty()) return;
+    WinApi::DrawTextCentered(FHandle, R, Text, Font.Handle(), ColorToRGB(Font.Color()));
+}

@@ -1,0 +1,223 @@
+#include "../WinApi.h"
+#include "HostGui.h"
+
+HostGui& HostGui::Get() {
+    static HostGui G;
+    return G;
+}
+
+void HostGui::Reset() { Get() = HostGui(); }
+
+void HostGui::Record(const std::string& Name, void* Target, std::vector<intptr_t> Args, std::wstring Text) {
+    HostCall C;
+    C.Name = Name;
+    C.Target = Target;
+    C.Args = std::move(Args);
+    C.Text = std::move(Text);
+    Calls.push_back(std::move(C));
+}
+
+std::vector<HostCall> HostGui::CallsNamed(const std::string& Name, const void* Target) const {
+    std::vector<HostCall> Out;
+    for (const HostCall& C : Calls)
+        if (C.Name == Name && (!Target || C.Target == Target)) Out.push_back(C);
+    return Out;
+}
+
+intptr_t HostGui::Send(TWindowHandle Wnd, uint32_t Msg, uintptr_t WParam, intptr_t LParam) {
+    auto It = Windows.find(Wnd);
+    if (It == Windows.end() || !It->second.Control) return 0;
+    TMessage M;
+    M.Msg = Msg;
+    M.WParam = WParam;
+    M.LParam = LParam;
+    return TWinControl::DeliverMessage(It->second.Control, M);
+}
+
+namespace {
+
+HostGui& G() { return HostGui::Get(); }
+
+// The client area's top-left corner on the screen; the host has no frames.
+TPoint ClientOrigin(TWindowHandle Wnd) {
+    TPoint P;
+    for (auto It = G().Windows.find(Wnd); It != G().Windows.end(); It = G().Windows.find(It->second.Parent)) {
+        P.X += It->second.Bounds.Left;
+        P.Y += It->second.Bounds.Top;
+        if (!It->second.Parent) break;
+    }
+    return P;
+}
+
+void DestroyTree(TWindowHandle Wnd) {
+    if (!G().Windows.count(Wnd)) return;
+    if (G().Capture == Wnd) {
+        G().Capture = nullptr;
+        G().Send(Wnd, wm::CaptureChanged, 0, 0);
+    }
+    G().Send(Wnd, wm::Destroy);
+    std::vector<TWindowHandle> Children;
+    for (const auto& W : G().Windows)
+        if (W.second.Parent == Wnd) Children.push_back(W.first);
+    for (TWindowHandle C : Children) DestroyTree(C);
+    G().Send(Wnd, wm::NcDestroy);
+    auto It = G().Windows.find(Wnd);
+    if (It != G().Windows.end()) {
+        if (It->second.Control) It->second.Control->DetachHandle();
+        G().Windows.erase(It);
+    }
+    if (G().Focus == Wnd) G().Focus = nullptr;
+    if (G().WindowAtPointer == Wnd) G().WindowAtPointer = nullptr;
+}
+
+}  // namespace
+
+namespace WinApi {
+
+TWindowHandle CreateControlWindow(TWinControl* Control, const TCreateParams& Params) {
+    TWindowHandle H = reinterpret_cast<TWindowHandle>(G().NextHandle);
+    G().NextHandle += 0x10;
+    HostWindow W;
+    W.Control = Control;
+    W.Parent = Params.WndParent;
+    W.ClassName = Params.WinClassName;
+    W.SysClassName = Params.SysClassName;
+    W.Style = Params.Style;
+    W.Bounds = {Params.X, Params.Y, Params.X + Params.Width, Params.Y + Params.Height};
+    W.Text = Params.Caption;
+    W.Visible = (Params.Style & ws::Visible) != 0;
+    W.Enabled = (Params.Style & ws::Disabled) == 0;
+    G().Windows[H] = W;
+    G().Record("CreateWindowEx", H, {static_cast<intptr_t>(Params.Style), static_cast<intptr_t>(Params.ExStyle)},
+               Params.WinClassName);
+    Control->AttachHandle(H);
+    G().Send(H, wm::NcCreate);
+    G().Send(H, wm::Create);
+    return H;
+}
+
+void DestroyWindow(TWindowHandle Wnd) {
+    G().Record("DestroyWindow", Wnd);
+    DestroyTree(Wnd);
+}
+
+TWinControl* ControlOfWindow(TWindowHandle Wnd) {
+    auto It = G().Windows.find(Wnd);
+    return It == G().Windows.end() ? nullptr : It->second.Control;
+}
+
+TWindowHandle GetParent(TWindowHandle Wnd) {
+    auto It = G().Windows.find(Wnd);
+    return It == G().Windows.end() ? nullptr : It->second.Parent;
+}
+
+void SetParent(TWindowHandle Wnd, TWindowHandle NewParent) {
+    G().Record("SetParent", Wnd, {reinterpret_cast<intptr_t>(NewParent)});
+    auto It = G().Windows.find(Wnd);
+    if (It != G().Windows.end()) It->second.Parent = NewParent;
+}
+
+void SetWindowPos(TWindowHandle Wnd, int X, int Y, int Width, int Height) {
+    G().Record("SetWindowPos", Wnd, {X, Y, Width, Height});
+    auto It = G().Windows.find(Wnd);
+    if (It != G().Windows.end()) It->second.Bounds = {X, Y, X + Width, Y + Height};
+}
+
+TRect GetWindowBounds(TWindowHandle Wnd) {
+    auto It = G().Windows.find(Wnd);
+    return It == G().Windows.end() ? TRect{} : It->second.Bounds;
+}
+
+TRect GetClientRect(TWindowHandle Wnd) {
+    TRect B = GetWindowBounds(Wnd);
+    return {0, 0, B.Width(), B.Height()};
+}
+
+void ShowWindow(TWindowHandle Wnd, bool Visible) {
+    G().Record("ShowWindow", Wnd, {Visible});
+    auto It = G().Windows.find(Wnd);
+    if (It != G().Windows.end()) It->second.Visible = Visible;
+}
+
+void EnableWindow(TWindowHandle Wnd, bool Enabled) {
+    G().Record("EnableWindow", Wnd, {Enabled});
+    auto It = G().Windows.find(Wnd);
+    if (It != G().Windows.end()) It->second.Enabled = Enabled;
+}
+
+void SetWindowTextW(TWindowHandle Wnd, const std::wstring& Text) {
+    G().Record("SetWindowTextW", Wnd, {}, Text);
+    auto It = G().Windows.find(Wnd);
+    if (It != G().Windows.end()) It->second.Text = Text;
+}
+
+void InvalidateRect(TWindowHandle Wnd, bool Erase) { G().Record("InvalidateRect", Wnd, {Erase}); }
+
+intptr_t CallDefaultProc(TWindowHandle, TMessage&) { return 0; }
+
+void SetFocus(TWindowHandle Wnd) {
+    G().Record("SetFocus", Wnd);
+    TWindowHandle Old = G().Focus;
+    if (Old == Wnd) return;
+    G().Focus = Wnd;
+    if (Old) G().Send(Old, wm::KillFocus, reinterpret_cast<uintptr_t>(Wnd));
+    if (Wnd) G().Send(Wnd, wm::SetFocus, reinterpret_cast<uintptr_t>(Old));
+}
+
+TWindowHandle GetFocus() { return G().Focus; }
+
+TPoint ScreenToClient(TWindowHandle Wnd, TPoint P) {
+    TPoint O = ClientOrigin(Wnd);
+    return {P.X - O.X, P.Y - O.Y};
+}
+
+TPoint ClientToScreen(TWindowHandle Wnd, TPoint P) {
+    TPoint O = ClientOrigin(Wnd);
+    return {P.X + O.X, P.Y + O.Y};
+}
+
+TWindowHandle WindowFromPoint(TPoint) { return G().WindowAtPointer; }
+
+void SendFont(TWindowHandle Wnd, TFontHandle Font) { G().Record("WM_SETFONT", Wnd, {reinterpret_cast<intptr_t>(Font)}); }
+
+TWindowHandle SetCapture(TWindowHandle Wnd) {
+    G().Record("SetCapture", Wnd);
+    TWindowHandle Old = G().Capture;
+    G().Capture = Wnd;
+    if (Old && Old != Wnd) G().Send(Old, wm::CaptureChanged, 0, reinterpret_cast<intptr_t>(Wnd));
+    return Old;
+}
+
+void ReleaseCapture() {
+    G().Record("ReleaseCapture", nullptr);
+    TWindowHandle Old = G().Capture;
+    G().Capture = nullptr;
+    if (Old) G().Send(Old, wm::CaptureChanged, 0, 0);
+}
+
+TWindowHandle GetCapture() { return G().Capture; }
+
+TPoint GetCursorPos() { return G().CursorPos; }
+
+void GetKeyboardState(uint8_t (&State)[256]) {
+    G().Record("GetKeyboardState", nullptr);
+    for (int I = 0; I < 256; ++I) State[I] = G().KeyState[I];
+}
+
+int16_t GetKeyState(int VirtualKey) {
+    uint8_t B = G().KeyState[VirtualKey & 0xFF];
+    // Down: the high bit of the 16-bit answer; toggled: the low bit.
+    return static_cast<int16_t>(((B & 0x80) ? 0xFF80 : 0) | (B & 1));
+}
+
+void SetCursor(TCursor Cursor) { G().Record("SetCursor", nullptr, {Cursor}); }
+
+void ShowErrorBox(const std::wstring& Message) { G().Record("MessageBoxW", nullptr, {}, Message); }
+
+AnsiString WideToAnsi(const std::wstring& Text) {
+    AnsiString S;
+    for (wchar_t C : Text) S.push_back(C < 0x100 ? static_cast<char>(C) : '?');
+    return S;
+}
+
+}  // namespace WinApi

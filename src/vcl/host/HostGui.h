@@ -1,0 +1,66 @@
+// The host backend's window system: what the class library asked of it, and
+// the answers that tests set (cursor, keys, capture, system colours, icons).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Controls.h"
+
+struct HostCall {
+    std::string Name;             // the Windows function, e.g. "DrawIconEx"
+    void* Target = nullptr;       // the window or device context it was asked of
+    std::vector<intptr_t> Args;   // its other arguments, in the function's order
+    std::wstring Text;
+};
+
+struct HostWindow {
+    TWinControl* Control = nullptr;
+    TWindowHandle Parent = nullptr;
+    std::wstring ClassName;
+    std::wstring SysClassName;
+    uint32_t Style = 0;
+    TRect Bounds;  // in the parent's client coordinates; screen ones at the top
+    std::wstring Text;
+    bool Visible = false;
+    bool Enabled = true;
+};
+
+struct HostGui {
+    std::vector<HostCall> Calls;
+
+    TPoint CursorPos;
+    uint8_t KeyState[256] = {};
+    TWindowHandle WindowAtPointer = nullptr;
+    TWindowHandle Capture = nullptr;
+    TWindowHandle Focus = nullptr;
+    // Index among the root's items that the next popup "chooses"; -1 for none.
+    int PopupChoice = -1;
+
+    std::map<TWindowHandle, HostWindow> Windows;
+    std::set<TIconHandle> LiveIcons;
+    // Misuse the Win32 backend would pay for dearly: drawing or destroying an
+    // icon that is not (or no longer) one.
+    int DeadIconDraws = 0;
+    int BadIconDestroys = 0;
+    int LiveFonts = 0;
+    uintptr_t NextHandle = 0x10000;
+
+    static HostGui& Get();
+    // Back to a fresh state; fixtures call it before making controls.
+    static void Reset();
+
+    TIconHandle NewIcon();
+    // Sends a message to a window as SendMessage would, through the same
+    // exception guard as a window procedure.
+    intptr_t Send(TWindowHandle Wnd, uint32_t Msg, uintptr_t WParam = 0, intptr_t LParam = 0);
+
+    std::vector<HostCall> CallsNamed(const std::string& Name, const void* Target = nullptr) const;
+    size_t CountOf(const std::string& Name, const void* Target = nullptr) const { return CallsNamed(Name, Target).size(); }
+    void Record(const std::string& Name, void* Target, std::vector<intptr_t> Args = {}, std::wstring Text = {});
+
+    static uint32_t DefaultSysColor(int Index);
+};

@@ -1,0 +1,263 @@
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "../WinApi.h"
+
+static_assert(wm::LButtonDown == WM_LBUTTONDOWN && wm::MButtonDblClk == WM_MBUTTONDBLCLK, "mouse messages");
+static_assert(wm::CaptureChanged == WM_CAPTURECHANGED && wm::CancelMode == WM_CANCELMODE, "capture messages");
+static_assert(wm::Notify == WM_NOTIFY && wm::Command == WM_COMMAND && wm::DrawItem == WM_DRAWITEM, "notifications");
+static_assert(wm::CtlColorMsgBox == WM_CTLCOLORMSGBOX && wm::CtlColorStatic == WM_CTLCOLORSTATIC, "colours");
+static_assert(wm::SetCursor == WM_SETCURSOR && wm::WindowPosChanged == WM_WINDOWPOSCHANGED, "window messages");
+static_assert(wm::Paint == WM_PAINT && wm::EraseBkgnd == WM_ERASEBKGND && wm::NcDestroy == WM_NCDESTROY, "paint");
+static_assert(wm::SetFocus == WM_SETFOCUS && wm::KillFocus == WM_KILLFOCUS, "focus");
+static_assert(mk::LButton == MK_LBUTTON && mk::Shift == MK_SHIFT && mk::MButton == MK_MBUTTON, "mouse keys");
+static_assert(ws::Child == WS_CHILD && ws::ClipChildren == WS_CLIPCHILDREN && ws::TabStop == WS_TABSTOP, "styles");
+static_assert(ws::Caption == WS_CAPTION && ws::SysMenu == WS_SYSMENU && ws::MinimizeBox == WS_MINIMIZEBOX, "styles");
+static_assert(ws::ExTopmost == WS_EX_TOPMOST && ws::ExControlParent == WS_EX_CONTROLPARENT, "extended styles");
+static_assert(ws::ClassDblClks == CS_DBLCLKS && ws::ClassHRedraw == CS_HREDRAW, "class styles");
+static_assert(offsetof(TNotifyHeader, Code) == offsetof(NMHDR, code) && sizeof(TNotifyHeader) == sizeof(NMHDR),
+              "NMHDR");
+static_assert(offsetof(TDrawItemHeader, Item) == offsetof(DRAWITEMSTRUCT, hwndItem), "DRAWITEMSTRUCT");
+static_assert(WinApi::DI_NORMAL_FLAGS == DI_NORMAL, "DrawIconEx flags");
+
+namespace {
+
+struct RegisteredClass {
+    ATOM Atom;
+    WNDPROC Original;  // the system class's procedure, or DefWindowProcW
+};
+
+// One entry per window class we registered; a handful in all.
+std::vector<RegisteredClass>& Registered() {
+    static std::vector<RegisteredClass> R;
+    return R;
+}
+
+const RegisteredClass* ClassOf(HWND Wnd) {
+    const ATOM A = static_cast<ATOM>(GetClassLongW(Wnd, GCW_ATOM));
+    for (const RegisteredClass& C : Registered())
+        if (C.Atom == A) return &C;
+    return nullptr;
+}
+
+WNDPROC OriginalProc(HWND Wnd) {
+    const RegisteredClass* C = ClassOf(Wnd);
+    return C ? C->Original : DefWindowProcW;
+}
+
+std::wstring LastErrorText(const std::wstring& What) {
+    return What + L" (エラー " + std::to_wstring(GetLastError()) + L")";
+}
+
+LRESULT CALLBACK StaticWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    auto* Control = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(Wnd, GWLP_USERDATA));
+    if (!Control && Msg == WM_NCCREATE) {
+        Control = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
+        if (Control) {
+            SetWindowLongPtrW(Wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Control));
+            Control->AttachHandle(Wnd);
+        }
+    }
+    if (!Control) return CallWindowProcW(OriginalProc(Wnd), Wnd, Msg, WParam, LParam);
+    TMessage M;
+    M.Msg = Msg;
+    M.WParam = WParam;
+    M.LParam = LParam;
+    TWinControl::DeliverMessage(Control, M);
+    if (Msg == WM_NCDESTROY) {
+        SetWindowLongPtrW(Wnd, GWLP_USERDATA, 0);
+        Control->DetachHandle();
+    }
+    return M.Result;
+}
+
+void EnsureClass(const TCreateParams& P) {
+    HINSTANCE Instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW Existing{};
+    Existing.cbSize = sizeof Existing;
+    if (GetClassInfoExW(Instance, P.WinClassName.c_str(), &Existing)) {
+        const ATOM A = static_cast<ATOM>(GetClassInfoExW(Instance, P.WinClassName.c_str(), &Existing));
+        for (const RegisteredClass& C : Registered())
+            if (C.Atom == A) return;
+    }
+    WNDCLASSEXW Wc{};
+    Wc.cbSize = sizeof Wc;
+    WNDPROC Original = DefWindowProcW;
+    if (!P.SysClassName.empty()) {
+        if (!GetClassInfoExW(nullptr, P.SysClassName.c_str(), &Wc)) {
+            INITCOMMONCONTROLSEX Icc{sizeof Icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+            InitCommonControlsEx(&Icc);
+            if (!GetClassInfoExW(nullptr, P.SysClassName.c_str(), &Wc))
+                throw Exception(LastErrorText(L"ウィンドウクラス " + P.SysClassName + L" が見つかりません"));
+        }
+        Original = Wc.lpfnWndProc;
+        Wc.cbSize = sizeof Wc;
+        Wc.style = (Wc.style & ~static_cast<UINT>(CS_GLOBALCLASS)) | P.WindowClassStyle;
+    } else {
+        Wc.style = P.WindowClassStyle;
+        Wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    }
+    Wc.lpfnWndProc = StaticWndProc;
+    Wc.hInstance = Instance;
+    Wc.lpszClassName = P.WinClassName.c_str();
+    ATOM A = RegisterClassExW(&Wc);
+    if (!A) {
+        if (GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+            throw Exception(LastErrorText(L"ウィンドウクラス " + P.WinClassName + L" を登録できません"));
+        A = static_cast<ATOM>(GetClassInfoExW(Instance, P.WinClassName.c_str(), &Existing));
+    }
+    Registered().push_back({A, Original});
+}
+
+}  // namespace
+
+namespace WinApi {
+
+TWindowHandle CreateControlWindow(TWinControl* Control, const TCreateParams& P) {
+    static UINT_PTR NextChildId = 100;
+    EnsureClass(P);
+    HMENU Id = (P.Style & WS_CHILD) ? reinterpret_cast<HMENU>(NextChildId++) : nullptr;
+    HWND Wnd = CreateWindowExW(P.ExStyle, P.WinClassName.c_str(), P.Caption.c_str(), P.Style, P.X, P.Y, P.Width,
+                               P.Height, static_cast<HWND>(P.WndParent), Id, GetModuleHandleW(nullptr), Control);
+    if (!Wnd) throw Exception(LastErrorText(L"ウィンドウ " + P.WinClassName + L" を作れません"));
+    return Wnd;
+}
+
+void DestroyWindow(TWindowHandle Wnd) { ::DestroyWindow(static_cast<HWND>(Wnd)); }
+
+TWinControl* ControlOfWindow(TWindowHandle Handle) {
+    HWND Wnd = static_cast<HWND>(Handle);
+    // Only a window of this process and of one of our classes carries a
+    // control in its user data; anyone else's value means nothing to us.
+    DWORD Pid = 0;
+    if (!IsWindow(Wnd) || !GetWindowThreadProcessId(Wnd, &Pid) || Pid != GetCurrentProcessId()) return nullptr;
+    if (!ClassOf(Wnd)) return nullptr;
+    return reinterpret_cast<TWinControl*>(GetWindowLongPtrW(Wnd, GWLP_USERDATA));
+}
+
+TWindowHandle GetParent(TWindowHandle Wnd) { return GetAncestor(static_cast<HWND>(Wnd), GA_PARENT); }
+
+void SetParent(TWindowHandle Wnd, TWindowHandle NewParent) {
+    ::SetParent(static_cast<HWND>(Wnd), static_cast<HWND>(NewParent));
+}
+
+void SetWindowPos(TWindowHandle Wnd, int X, int Y, int Width, int Height) {
+    ::SetWindowPos(static_cast<HWND>(Wnd), nullptr, X, Y, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TRect GetWindowBounds(TWindowHandle Handle) {
+    HWND Wnd = static_cast<HWND>(Handle);
+    RECT R{};
+    ::GetWindowRect(Wnd, &R);
+    if (GetWindowLongW(Wnd, GWL_STYLE) & WS_CHILD)
+        MapWindowPoints(HWND_DESKTOP, ::GetParent(Wnd), reinterpret_cast<POINT*>(&R), 2);
+    return {R.left, R.top, R.right, R.bottom};
+}
+
+TRect GetClientRect(TWindowHandle Wnd) {
+    RECT R{};
+    ::GetClientRect(static_cast<HWND>(Wnd), &R);
+    return {R.left, R.top, R.right, R.bottom};
+}
+
+void ShowWindow(TWindowHandle Wnd, bool Visible) { ::ShowWindow(static_cast<HWND>(Wnd), Visible ? SW_SHOW : SW_HIDE); }
+
+void EnableWindow(TWindowHandle Wnd, bool Enabled) { ::EnableWindow(static_cast<HWND>(Wnd), Enabled); }
+
+void SetWindowTextW(TWindowHandle Wnd, const std::wstring& Text) {
+    ::SetWindowTextW(static_cast<HWND>(Wnd), Text.c_str());
+}
+
+void InvalidateRect(TWindowHandle Wnd, bool Erase) { ::InvalidateRect(static_cast<HWND>(Wnd), nullptr, Erase); }
+
+intptr_t CallDefaultProc(TWindowHandle Handle, TMessage& M) {
+    HWND Wnd = static_cast<HWND>(Handle);
+    return CallWindowProcW(OriginalProc(Wnd), Wnd, M.Msg, M.WParam, M.LParam);
+}
+
+void SetFocus(TWindowHandle Wnd) { ::SetFocus(static_cast<HWND>(Wnd)); }
+
+TWindowHandle GetFocus() { return ::GetFocus(); }
+
+TPoint ScreenToClient(TWindowHandle Wnd, TPoint P) {
+    POINT Pt{P.X, P.Y};
+    ::ScreenToClient(static_cast<HWND>(Wnd), &Pt);
+    return {Pt.x, Pt.y};
+}
+
+TPoint ClientToScreen(TWindowHandle Wnd, TPoint P) {
+    POINT Pt{P.X, P.Y};
+    ::ClientToScreen(static_cast<HWND>(Wnd), &Pt);
+    return {Pt.x, Pt.y};
+}
+
+TWindowHandle WindowFromPoint(TPoint P) { return ::WindowFromPoint(POINT{P.X, P.Y}); }
+
+void SendFont(TWindowHandle Wnd, TFontHandle Font) {
+    SendMessageW(static_cast<HWND>(Wnd), WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+}
+
+TWindowHandle SetCapture(TWindowHandle Wnd) { return ::SetCapture(static_cast<HWND>(Wnd)); }
+
+void ReleaseCapture() { ::ReleaseCapture(); }
+
+TWindowHandle GetCapture() { return ::GetCapture(); }
+
+TPoint GetCursorPos() {
+    POINT P{};
+    ::GetCursorPos(&P);
+    return {P.x, P.y};
+}
+
+void GetKeyboardState(uint8_t (&State)[256]) {
+    if (!::GetKeyboardState(State))
+        for (uint8_t& B : State) B = 0;
+}
+
+int16_t GetKeyState(int VirtualKey) { return ::GetKeyState(VirtualKey); }
+
+void SetCursor(TCursor Cursor) {
+    LPCWSTR Id;
+    switch (Cursor) {
+        case crNone:
+            ::SetCursor(nullptr);
+            return;
+        case crCross:
+            Id = reinterpret_cast<LPCWSTR>(IDC_CROSS);
+            break;
+        case crIBeam:
+            Id = reinterpret_cast<LPCWSTR>(IDC_IBEAM);
+            break;
+        case crHourGlass:
+            Id = reinterpret_cast<LPCWSTR>(IDC_WAIT);
+            break;
+        case crNo:
+            Id = reinterpret_cast<LPCWSTR>(IDC_NO);
+            break;
+        case crHandPoint:
+            Id = reinterpret_cast<LPCWSTR>(IDC_HAND);
+            break;
+        default:
+            Id = reinterpret_cast<LPCWSTR>(IDC_ARROW);
+            break;
+    }
+    ::SetCursor(LoadCursorW(nullptr, Id));
+}
+
+void ShowErrorBox(const std::wstring& Message) {
+    MessageBoxW(GetActiveWindow(), Message.c_str(), L"エラー", MB_OK | MB_ICONERROR);
+}
+
+AnsiString WideToAnsi(const std::wstring& Text) {
+    if (Text.empty()) return {};
+    int N = WideCharToMultiByte(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0, nullptr, nullptr);
+    AnsiString S(static_cast<size_t>(N), '\0');
+    WideCharToMultiByte(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), &S[0], N, nullptr, nullptr);
+    return S;
+}
+
+}  // namespace WinApi
