@@ -89,8 +89,8 @@ Parsed ParseLine(const std::string& Text, const Line& L) {
     size_t Close = HeaderNameEnd(Text, Begin, L.End);
     if (Close != std::string::npos) {
         P.What = Parsed::Header;
-        P.NameBegin = Begin + 1;
-        P.NameEnd = Close;
+        P.NameBegin = SkipBlanks(Text, Begin + 1, Close);
+        P.NameEnd = TrimBlanksRight(Text, P.NameBegin, Close);
         return P;
     }
     size_t Eq = Begin;

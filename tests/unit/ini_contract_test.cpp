@@ -74,7 +74,9 @@ TEST_F(IniContract, ReadFindsValuesAsThePrivateProfileFunctionsDo) {
         "Form.X=1\r\n"
         "\x83\x41=katakana\r\n"
         "[\x83\x5D]\r\n"
-        "k=dbcs section\r\n"));
+        "k=dbcs section\r\n"
+        "[ Padded\t]\r\n"
+        "k=padded\r\n"));
     const ReadCase Cases[] = {
         {"Window", "Form.X", "d", "245"},
         {"WINDOW", "form.x", "d", "245"},
@@ -102,6 +104,7 @@ TEST_F(IniContract, ReadFindsValuesAsThePrivateProfileFunctionsDo) {
         // a letter's case: a different character, so no match.
         {"Other", "\x83\x61", "d", "d"},
         {"\x83\x5D", "k", "d", "dbcs section"},
+        {"Padded", "k", "d", "padded"},
     };
     for (const ReadCase& C : Cases)
         EXPECT_EQ(Ini.ReadString(C.Section, C.Key, C.Default), C.Expected) << C.Section << "/" << C.Key;
@@ -139,6 +142,7 @@ TEST_F(IniContract, WriteReplacesValueWhereItStandsAndKeepsEveryOtherLine) {
         "[Window]\r\n"
         "Form.X = 10\r\n"
         "Form.Y=20\r\n"
+        "; about the window\r\n"
         "\r\n"
         "[Hint]\r\n"
         "1=\xA2" "a\xA3\r\n"
@@ -166,6 +170,7 @@ TEST_F(IniContract, WriteReplacesValueWhereItStandsAndKeepsEveryOtherLine) {
               "[Window]\r\n"
               "Form.X = 11\r\n"
               "Form.Y=20\r\n"
+              "; about the window\r\n"
               "New=n\r\n"
               "\r\n"
               "[Hint]\r\n"
@@ -207,15 +212,7 @@ TEST_F(IniContract, ReadReturnsAtMost1023Bytes) {
 
     EXPECT_EQ(Ini.ReadString("S", "single", ""), Single.substr(0, 1023));
     EXPECT_EQ(Ini.ReadString("S", "odd", ""), ("a" + Double).substr(0, 1023));
-    AnsiString Cut = Ini.ReadString("S", "double", "");
-    if (RunningUnderWine()) {
-        // Wine fills the last byte with half a character; Windows reads whole
-        // characters only.
-        ASSERT_LE(Cut.size(), 1023u);
-        EXPECT_EQ(Cut.substr(0, 1022), Double.substr(0, 1022));
-    } else {
-        EXPECT_EQ(Cut, Double.substr(0, 1022));
-    }
+    EXPECT_EQ(Ini.ReadString("S", "double", ""), Double.substr(0, 1022));
 }
 
 TEST_F(IniContract, LineBreaksInNamesAndValuesCannotTouchOtherEntries) {
@@ -269,36 +266,37 @@ TEST_F(IniContract, MessageCarriesDoubleByteFolderNames) {
     }
 }
 
-TEST_F(IniContract, BrokenFilesReadAsDefaultsOrStoredBytes) {
+TEST_F(IniContract, RandomBytesReadWithoutHarm) {
     std::mt19937 Random(20240501);
     std::string Noise(1 << 16, '\0');
     for (char& C : Noise) C = static_cast<char>(Random());
-    TIniFile RandomBytes(FileWith(Noise, "random.ini"));
+    TIniFile Ini(FileWith(Noise));
     for (const char* Key : {"1", "k", "Form.X"}) {
-        AnsiString V = RandomBytes.ReadString("State", Key, "d");
-        EXPECT_LE(V.size(), 1023u);
-        RandomBytes.ReadInteger("State", Key, 0);
+        EXPECT_LE(Ini.ReadString("State", Key, "d").size(), 1023u);
+        Ini.ReadInteger("State", Key, 0);
     }
+}
 
-    TIniFile NoLineEnds(FileWith("[S]" + std::string(1 << 20, 'x') + "=v", "flat.ini"));
-    EXPECT_EQ(NoLineEnds.ReadString("S", "k", "d"), "d");
+TEST_F(IniContract, FileWithoutLineEndsReads) {
+    TIniFile Flat(FileWith("[S]" + std::string(1 << 20, 'x') + "=v", "flat.ini"));
+    EXPECT_EQ(Flat.ReadString("S", "k", "d"), "d");
+    TIniFile Tail(FileWith("[S]\r\nk=" + std::string(5000, 'v'), "tail.ini"));
+    EXPECT_EQ(Tail.ReadString("S", "k", "d"), std::string(1023, 'v'));
+}
 
-    TIniFile KeyWithoutLineEnd(FileWith("[S]\r\nk=" + std::string(5000, 'v'), "tail.ini"));
-    EXPECT_EQ(KeyWithoutLineEnd.ReadString("S", "k", "d"), std::string(1023, 'v'));
+TEST_F(IniContract, NulByteInFile) {
+    const char Bytes[] = "[S]\r\nk=a\0b\r\nafter=1\r\n";
+    TIniFile Ini(FileWith(std::string(Bytes, sizeof Bytes - 1)));
+    // Wine ends a value at a NUL byte; the host returns the bytes as stored.
+    EXPECT_EQ(Ini.ReadString("S", "k", "d"), RunningUnderWine() ? std::string("a") : std::string("a\0b", 3));
+    EXPECT_EQ(Ini.ReadString("S", "after", "d"), "1");
+}
 
-    const char NulBytes[] = "[S]\r\nk=a\0b\r\nafter=1\r\n";
-    TIniFile Nul(FileWith(std::string(NulBytes, sizeof NulBytes - 1), "nul.ini"));
-    AnsiString V = Nul.ReadString("S", "k", "d");
-    if (RunningUnderWine()) {
-        EXPECT_EQ(V, "a");  // Wine stops a value at a NUL byte
-    } else {
-        EXPECT_EQ(V, std::string("a\0b", 3));
-    }
-    EXPECT_EQ(Nul.ReadString("S", "after", "d"), "1");
-
+TEST_F(IniContract, FolderInTheFilesPlaceReadsDefaults) {
     MakeDirectory(Folder.Path("folder.ini"));
-    TIniFile InPlace(Folder.Path("folder.ini"));
-    EXPECT_EQ(InPlace.ReadString("S", "k", "d"), "d");
+    TIniFile Ini(Folder.Path("folder.ini"));
+    EXPECT_EQ(Ini.ReadString("S", "k", "d"), "d");
+    EXPECT_EQ(Ini.ReadInteger("S", "k", 5), 5);
 }
 
 TEST_F(IniContract, TenMegabyteFileReadsAndWrites) {
