@@ -35,9 +35,10 @@ uint32_t HostGui::DefaultSysColor(int Index) {
 namespace WinApi {
 
 TDCHandle BeginPaint(TWindowHandle Wnd, void*& PaintData) {
-    G().Record("BeginPaint", Wnd);
     PaintData = Wnd;
-    return reinterpret_cast<TDCHandle>(reinterpret_cast<uintptr_t>(Wnd) + 1);
+    TDCHandle DC = reinterpret_cast<TDCHandle>(reinterpret_cast<uintptr_t>(Wnd) + 1);
+    G().Record("BeginPaint", Wnd, {reinterpret_cast<intptr_t>(DC)});
+    return DC;
 }
 
 void EndPaint(TWindowHandle Wnd, void*) { G().Record("EndPaint", Wnd); }
