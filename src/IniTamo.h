@@ -9,6 +9,8 @@
 #include "Classes.h"
 #include "IniFiles.h"
 
+class TWinControl;
+
 enum TIniTamoDefaultDir { ddApplication, ddWindows, ddNone };
 
 class TIniTamo : public TComponent {
@@ -33,6 +35,11 @@ public:
     void WriteInt(const AnsiString& Section, const AnsiString& Key, int32_t Value);
     AnsiString ReadText(const AnsiString& Section, const AnsiString& Key, const AnsiString& Default);
     void WriteText(const AnsiString& Section, const AnsiString& Key, const AnsiString& Value);
+
+    // A form's placement in eight integer keys Prefix + ".Flags" ... ".YSize";
+    // a missing or unreadable key keeps the window's own value.
+    void LoadPlacement(const AnsiString& Section, const AnsiString& Prefix, TWinControl* Form);
+    void SavePlacement(const AnsiString& Section, const AnsiString& Prefix, TWinControl* Form);
 
 private:
     std::unique_ptr<TIniFile> FIniFile;

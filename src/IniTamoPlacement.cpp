@@ -1,0 +1,45 @@
+#include "Controls.h"
+#include "FormsApi.h"
+#include "IniTamo.h"
+
+namespace {
+
+// The members saved, in the order both operations handle them.
+struct PlacementKey {
+    const char* Suffix;
+    int32_t WinApi::TWindowPlacement::*Field;
+    int32_t TPoint::*Point;
+    int32_t TRect::*Edge;
+};
+
+int32_t& Member(WinApi::TWindowPlacement& P, const PlacementKey& K) {
+    if (K.Field) return P.*K.Field;
+    if (K.Point) return P.MaxPosition.*K.Point;
+    return P.NormalPosition.*K.Edge;
+}
+
+const PlacementKey Keys[] = {
+    {".Flags", &WinApi::TWindowPlacement::Flags, nullptr, nullptr},
+    {".Show", &WinApi::TWindowPlacement::ShowCmd, nullptr, nullptr},
+    {".MaxX", nullptr, &TPoint::X, nullptr},
+    {".MaxY", nullptr, &TPoint::Y, nullptr},
+    {".X", nullptr, nullptr, &TRect::Left},
+    {".Y", nullptr, nullptr, &TRect::Top},
+    {".XSize", nullptr, nullptr, &TRect::Right},
+    {".YSize", nullptr, nullptr, &TRect::Bottom},
+};
+
+}  // namespace
+
+void TIniTamo::LoadPlacement(const AnsiString& Section, const AnsiString& Prefix, TWinControl* Form) {
+    WinApi::TWindowPlacement P;
+    WinApi::GetWindowPlacement(Form->Handle(), P);
+    for (const PlacementKey& K : Keys) Member(P, K) = ReadInt(Section, Prefix + K.Suffix, Member(P, K));
+    WinApi::SetWindowPlacement(Form->Handle(), P);
+}
+
+void TIniTamo::SavePlacement(const AnsiString& Section, const AnsiString& Prefix, TWinControl* Form) {
+    WinApi::TWindowPlacement P;
+    WinApi::GetWindowPlacement(Form->Handle(), P);
+    for (const PlacementKey& K : Keys) WriteInt(Section, Prefix + K.Suffix, Member(P, K));
+}

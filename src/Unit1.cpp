@@ -1,0 +1,226 @@
+#include "Unit1.h"
+
+#include <string>
+
+#include "FormsApi.h"
+#include "SysUtils.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The window's stored layout.
+constexpr int FormLeft = 245, FormTop = 136;
+constexpr int FormClientWidth = 259, FormClientHeight = 79;
+constexpr int SlotsPerPage = 5;
+constexpr int ButtonLefts[SlotsPerPage] = {8, 58, 108, 158, 208};
+constexpr int ButtonTop = 8, ButtonSize = 40;
+
+struct MainMenuEntry {
+    const char* Name;
+    const wchar_t* Caption;
+    void (TForm1::*Handler)(TObject*);
+};
+
+const MainMenuEntry MainMenuLayout[] = {
+    {"setting", L"タブ設定", &TForm1::settingClick}, {"N1", L"手前に表示", &TForm1::N1Click},
+    {"N2", L"-", nullptr},                          {"Help1", L"ﾍﾙﾌﾟ", &TForm1::Help1Click},
+    {"About1", L"ﾊﾞｰｼﾞｮﾝ情報", &TForm1::About1Click}, {"N3", L"-", nullptr},
+    {"Exit1", L"終了", &TForm1::Exit1Click},
+};
+
+const char* const Window = "Window";
+const char* const TabSetting = "TabSetting";
+
+std::string Key(int Slot) { return std::to_string(Slot); }
+
+// The file-name part of a path less its last four bytes (".exe"), without a
+// lead byte that the cut would leave alone.
+AnsiString DisplayName(const AnsiString& Path) {
+    size_t Sep = LastDelimiter("\\:", Path);
+    AnsiString Name = Sep == AnsiString::npos ? Path : Path.substr(Sep + 1);
+    if (Name.size() <= 4) return {};
+    Name.resize(Name.size() - 4);
+    size_t I = 0;
+    while (I < Name.size()) I += (IsLeadByte(static_cast<unsigned char>(Name[I])) ? 2 : 1);
+    if (I > Name.size()) Name.pop_back();
+    return Name;
+}
+
+}  // namespace
+
+TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
+    BeginLoading();
+    Name = "Form1";
+    SetCaptionW(L"Quonta");
+    BorderStyle = bsSingle;
+    BorderIcons = biSystemMenu | biMinimize;
+    SetBounds(FormLeft, FormTop, 0, 0);
+    SetClientSize(FormClientWidth, FormClientHeight);
+    IconResource = L"MAINICON";
+
+    PageControl1 = new TPageControl(this);
+    PageControl1->Name = "PageControl1";
+    PageControl1->SetParent(this);
+    PageControl1->SetBounds(0, 0, 260, 80);
+    PageControl1->SetCursor(crHandPoint);
+    PageControl1->SetShowHint(false);
+    PageControl1->SetTabOrder(0);
+
+    TTabSheet** Sheets[] = {&TabSheet1, &TabSheet2, &TabSheet3};
+    for (int P = 0; P < 3; ++P) {
+        TTabSheet* Sheet = new TTabSheet(this);
+        Sheet->Name = "TabSheet" + std::to_string(P + 1);
+        Sheet->SetPageControl(PageControl1);
+        Sheet->SetCaption(std::to_string(P + 1));
+        *Sheets[P] = Sheet;
+    }
+    PageControl1->SetActivePage(TabSheet1);
+
+    for (int N = 1; N <= SlotCount; ++N) {
+        TIconButton* B = new TIconButton(this);
+        B->Name = "ID" + Key(N);
+        B->Tag = N;
+        B->SetParent(*Sheets[(N - 1) / SlotsPerPage]);
+        B->SetBounds(ButtonLefts[(N - 1) % SlotsPerPage], ButtonTop, ButtonSize, ButtonSize);
+        B->SetCursor(crHandPoint);
+        B->SetButtonStyle(bsRaised);
+        B->SetShowHint(true);
+        B->SetStretch(true);
+        B->SetTabOrder((N - 1) % SlotsPerPage);
+        B->OnClick = [this](TObject* Sender) { ID1Click(Sender); };
+        ID[N] = B;
+
+        TPopupMenu* Menu = new TPopupMenu(this);
+        Menu->Name = "PopupMenu" + Key(N);
+        TMenuItem* Item = new TMenuItem(this);
+        Item->Name = "Delete" + Key(N);
+        Item->Caption = L"削除";
+        Item->OnClick = [this, N](TObject*) { DeleteClick(N); };
+        Menu->Items()->Add(Item);
+        B->SetPopupMenu(Menu);
+        PopupMenu[N] = Menu;
+        Delete[N] = Item;
+    }
+
+    OpDlg = new TOpenDialog(this);
+    OpDlg->Name = "OpDlg";
+    OpDlg->Filter = L"実行ファイル（*.exe）|*.exe";
+    OpDlg->Options = ofReadOnly | ofHideReadOnly;
+
+    Ini = new TIniTamo(this);
+    Ini->Name = "Ini";
+    Ini->SetDefaultDir(ddApplication);
+
+    PopMain = new TPopupMenu(this);
+    PopMain->Name = "PopMain";
+    TMenuItem** Items[] = {&setting, &N1, &N2, &Help1, &About1, &N3, &Exit1};
+    for (size_t I = 0; I < sizeof MainMenuLayout / sizeof MainMenuLayout[0]; ++I) {
+        const MainMenuEntry& E = MainMenuLayout[I];
+        TMenuItem* Item = new TMenuItem(this);
+        Item->Name = E.Name;
+        Item->Caption = E.Caption;
+        if (E.Handler) Item->OnClick = [this, H = E.Handler](TObject* Sender) { (this->*H)(Sender); };
+        PopMain->Items()->Add(Item);
+        *Items[I] = Item;
+    }
+    SetPopupMenu(PopMain);
+    PageControl1->SetPopupMenu(PopMain);
+
+    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    OnCloseQuery = [this](TObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
+    EndLoading();
+}
+
+void TForm1::FormCreate(TObject*) {
+    try {
+        LoadState();
+    } catch (const EAccessViolation&) {
+        // What was applied stays; the rest keeps the layout's values.
+    }
+}
+
+void TForm1::LoadState() {
+    Ini->LoadPlacement(Window, "Form", Form1);
+    TabSheet1->SetCaption(Ini->ReadText(TabSetting, "Tab1", "1"));
+    TabSheet2->SetCaption(Ini->ReadText(TabSetting, "Tab2", "2"));
+    TabSheet3->SetCaption(Ini->ReadText(TabSetting, "Tab3", "3"));
+    PageControl1->SetTabPosition(Ini->ReadText(TabSetting, "TabPos", "tpTop") == "tpTop" ? tpTop : tpBottom);
+    for (int N = 1; N <= SlotCount; ++N) {
+        SlotState[N] = Ini->ReadInt("State", Key(N), 0);
+        SlotPath[N] = Ini->ReadText("Path", Key(N), SlotPath[N]);
+        SlotHint[N] = Ini->ReadText("Hint", Key(N), SlotHint[N]);
+        if (SlotState[N] == 1) ShowSlot(N);
+    }
+}
+
+void TForm1::ShowSlot(int Slot) {
+    TIcon Icon;
+    Icon.SetHandle(WinApi::ExtractIcon(SlotPath[Slot], 0));
+    ID[Slot]->SetIcon(&Icon);
+    ID[Slot]->Hint = SlotHint[Slot];
+}
+
+void TForm1::FormCloseQuery(TObject*, bool&) {
+    Ini->SavePlacement(Window, "Form", Form1);
+    Ini->WriteText(TabSetting, "Tab1", TabSheet1->Caption());
+    Ini->WriteText(TabSetting, "Tab2", TabSheet2->Caption());
+    Ini->WriteText(TabSetting, "Tab3", TabSheet3->Caption());
+    Ini->WriteText(TabSetting, "TabPos", PageControl1->TabPosition() == tpBottom ? "tpBottom" : "tpTop");
+    for (int N = 1; N <= SlotCount; ++N) {
+        Ini->WriteInt("State", Key(N), SlotState[N]);
+        Ini->WriteText("Path", Key(N), SlotPath[N]);
+        Ini->WriteText("Hint", Key(N), SlotHint[N]);
+    }
+}
+
+void TForm1::ID1Click(TObject* Sender) {
+    auto* Button = dynamic_cast<TIconButton*>(Sender);
+    if (!Button) return;
+    int N = Button->Tag;
+    if (N < 1 || N > SlotCount) return;
+    if (SlotState[N] == 1) {
+        StartProgram(SlotPath[N]);
+    } else if (SlotState[N] == 0) {
+        if (!OpDlg->Execute()) return;
+        const AnsiString F = OpDlg->FileName;
+        TIcon Icon;
+        Icon.SetHandle(WinApi::ExtractIcon(F, 0));
+        Button->Hint = DisplayName(F);
+        Button->SetIcon(&Icon);
+        SlotPath[N] = F;
+        SlotState[N] = 1;
+        SlotHint[N] = Button->Hint;
+    }
+}
+
+void TForm1::DeleteClick(int Slot) {
+    if (Application->MessageBox(L"このボタンを削除します。よろしいですか？", L"削除確認", 0x24) != 6) return;
+    ID[Slot]->SetIcon(nullptr);
+    ID[Slot]->Hint.clear();
+    SlotState[Slot] = 0;
+    SlotPath[Slot].clear();
+    SlotHint[Slot].clear();
+}
+
+void TForm1::settingClick(TObject*) {
+    if (FormSet) FormSet->Show();
+}
+
+void TForm1::N1Click(TObject*) {
+    N1->Checked = !N1->Checked;
+    WinApi::SetWindowTopmost(Handle(), N1->Checked);
+}
+
+void TForm1::Help1Click(TObject*) {
+    Application->HelpFile = "quonta.hlp";
+    WinApi::WinHelp(Application->Handle(), "quonta.hlp", 3 /* HELP_CONTENTS */, 0);
+}
+
+void TForm1::About1Click(TObject*) {
+    if (AboutBox) AboutBox->ShowModal();
+}
+
+void TForm1::Exit1Click(TObject*) { Close(); }

@@ -1,0 +1,63 @@
+// The main window: three tab pages of five slot buttons, the slot table, and
+// the load and save of everything the launcher keeps between runs.
+#pragma once
+
+#include <array>
+
+#include "ComCtrls.h"
+#include "Dialogs.h"
+#include "Forms.h"
+#include "IconBtn.h"
+#include "IniTamo.h"
+#include "Menus.h"
+
+constexpr int SlotCount = 15;
+
+class TForm1 : public TForm {
+public:
+    explicit TForm1(TComponent* AOwner);
+
+    TPageControl* PageControl1;
+    TTabSheet* TabSheet1;
+    TTabSheet* TabSheet2;
+    TTabSheet* TabSheet3;
+    // Indexed by slot number 1..15; element 0 is unused.
+    std::array<TIconButton*, SlotCount + 1> ID{};
+    std::array<TPopupMenu*, SlotCount + 1> PopupMenu{};
+    std::array<TMenuItem*, SlotCount + 1> Delete{};
+    TOpenDialog* OpDlg;
+    TIniTamo* Ini;
+    TPopupMenu* PopMain;
+    TMenuItem* setting;
+    TMenuItem* N1;
+    TMenuItem* N2;
+    TMenuItem* Help1;
+    TMenuItem* About1;
+    TMenuItem* N3;
+    TMenuItem* Exit1;
+
+    void FormCreate(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void ID1Click(TObject* Sender);
+    // What Delete1Click ... Delete15Click do, for the slot that is theirs.
+    void DeleteClick(int Slot);
+    void settingClick(TObject* Sender);
+    void N1Click(TObject* Sender);
+    void Help1Click(TObject* Sender);
+    void About1Click(TObject* Sender);
+    void Exit1Click(TObject* Sender);
+
+    int32_t SlotStateOf(int Slot) const { return SlotState.at(static_cast<size_t>(Slot)); }
+    const AnsiString& SlotPathOf(int Slot) const { return SlotPath.at(static_cast<size_t>(Slot)); }
+    const AnsiString& SlotHintOf(int Slot) const { return SlotHint.at(static_cast<size_t>(Slot)); }
+
+private:
+    void LoadState();
+    void ShowSlot(int Slot);
+
+    std::array<int32_t, SlotCount + 1> SlotState{};
+    std::array<AnsiString, SlotCount + 1> SlotPath;
+    std::array<AnsiString, SlotCount + 1> SlotHint;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,144 @@
+#include "ComCtrls.h"
+
+#include <algorithm>
+
+#include "FormsApi.h"
+#include "SysUtils.h"
+#include "WinApi.h"
+
+TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) {
+    SetControlStyle(ControlStyle() | csAcceptsControls);
+    SetVisible(false);
+}
+
+TTabSheet::~TTabSheet() { SetPageControl(nullptr); }
+
+void TTabSheet::SetPageControl(TPageControl* Value) {
+    if (FPageControl == Value) return;
+    if (FPageControl) FPageControl->RemovePage(this);
+    FPageControl = Value;
+    SetParent(Value);
+    if (Value) Value->InsertPage(this);
+}
+
+int TTabSheet::PageIndex() const {
+    if (!FPageControl) return -1;
+    auto It = std::find(FPageControl->FPages.begin(), FPageControl->FPages.end(), this);
+    return static_cast<int>(It - FPageControl->FPages.begin());
+}
+
+void TTabSheet::WndProc(TMessage& Message) {
+    if (Message.Msg == wm::EraseBkgnd) {
+        // The page is a window of its own class, which has no background brush.
+        WinApi::FillSolidRect(reinterpret_cast<TDCHandle>(Message.WParam), ClientRect(), ColorToRGB(Color()));
+        Message.Result = 1;
+        return;
+    }
+    TWinControl::WndProc(Message);
+}
+
+void TTabSheet::CreateParams(TCreateParams& Params) {
+    TWinControl::CreateParams(Params);
+    Params.WinClassName = L"TTabSheet";
+    Params.ExStyle |= ws::ExControlParent;
+}
+
+void TTabSheet::CaptionChanged() {
+    TWinControl::CaptionChanged();
+    if (FPageControl) FPageControl->UpdateTab(this);
+}
+
+TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
+    SetControlStyle(ControlStyle() | csAcceptsControls);
+    SetTabStop(true);
+}
+
+TPageControl::~TPageControl() {
+    for (TTabSheet* P : FPages) P->FPageControl = nullptr;
+}
+
+void TPageControl::CreateParams(TCreateParams& Params) {
+    TWinControl::CreateParams(Params);
+    Params.WinClassName = L"TPageControl";
+    Params.SysClassName = L"SysTabControl32";
+    Params.Style |= ws::ClipChildren | ws::ClipSiblings;
+    if (FTabPosition == tpBottom) Params.Style |= WinApi::TCS_BOTTOM_STYLE;
+}
+
+void TPageControl::CreateWnd() {
+    TWinControl::CreateWnd();
+    for (size_t I = 0; I < FPages.size(); ++I)
+        WinApi::TabInsertItem(Handle(), static_cast<int>(I), AnsiToWide(FPages[I]->Caption()));
+    for (size_t I = 0; I < FPages.size(); ++I) WinApi::SetControlId(FPages[I]->Handle(), static_cast<int>(I) + 1);
+    ShowActivePage();
+}
+
+void TPageControl::InsertPage(TTabSheet* Page) {
+    FPages.push_back(Page);
+    if (HandleAllocated())
+        WinApi::TabInsertItem(Handle(), static_cast<int>(FPages.size()) - 1, AnsiToWide(Page->Caption()));
+    if (!FActivePage) SetActivePage(Page);
+}
+
+void TPageControl::RemovePage(TTabSheet* Page) {
+    FPages.erase(std::remove(FPages.begin(), FPages.end(), Page), FPages.end());
+    if (FActivePage == Page) FActivePage = FPages.empty() ? nullptr : FPages.front();
+}
+
+void TPageControl::UpdateTab(TTabSheet* Page) {
+    if (HandleAllocated()) WinApi::TabSetItemText(Handle(), Page->PageIndex(), AnsiToWide(Page->Caption()));
+}
+
+void TPageControl::SetActivePage(TTabSheet* Page) {
+    if (Page && Page->PageControl() != this) return;
+    FActivePage = Page;
+    ShowActivePage();
+}
+
+void TPageControl::SetTabPosition(TTabPosition Value) {
+    if (FTabPosition == Value) return;
+    FTabPosition = Value;
+    if (!HandleAllocated()) return;
+    uint32_t Style = WinApi::GetWindowStyle(Handle());
+    if (Value == tpBottom)
+        Style |= WinApi::TCS_BOTTOM_STYLE;
+    else
+        Style &= ~WinApi::TCS_BOTTOM_STYLE;
+    WinApi::SetWindowStyle(Handle(), Style);
+    LayoutPages();
+    Invalidate();
+}
+
+void TPageControl::BoundsChanged() {
+    TWinControl::BoundsChanged();
+    LayoutPages();
+}
+
+void TPageControl::LayoutPages() {
+    if (!HandleAllocated()) return;
+    TRect R = WinApi::TabDisplayRect(Handle());
+    for (TTabSheet* P : FPages) P->SetBounds(R.Left, R.Top, R.Width(), R.Height());
+}
+
+void TPageControl::ShowActivePage() {
+    if (!HandleAllocated()) return;
+    LayoutPages();
+    int Index = FActivePage ? FActivePage->PageIndex() : -1;
+    if (Index >= 0 && WinApi::TabGetCurSel(Handle()) != Index) WinApi::TabSetCurSel(Handle(), Index);
+    // Show the new page before hiding the old one, so nothing flashes through.
+    if (FActivePage) FActivePage->SetVisible(true);
+    for (TTabSheet* P : FPages)
+        if (P != FActivePage) P->SetVisible(false);
+}
+
+void TPageControl::WndProc(TMessage& Message) {
+    if (Message.Msg == CN_NOTIFY) {
+        auto* Header = reinterpret_cast<const TNotifyHeader*>(Message.LParam);
+        if (Header && Header->Code == WinApi::TCN_SELCHANGE_CODE) {
+            int Index = WinApi::TabGetCurSel(Handle());
+            if (Index >= 0 && Index < PageCount()) SetActivePage(FPages[static_cast<size_t>(Index)]);
+            return;
+        }
+    }
+    TWinControl::WndProc(Message);
+}

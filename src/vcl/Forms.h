@@ -1,0 +1,134 @@
+// Forms and the application object that creates them and runs the message loop.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Controls.h"
+#include "Graphics.h"
+
+enum TFormBorderStyle : uint8_t { bsSingle = 1, bsDialog = 3 };
+
+enum TBorderIcon : uint8_t { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+using TBorderIcons = uint8_t;  // an or of TBorderIcon
+
+enum TPosition : uint8_t { poDesigned, poScreenCenter };
+
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+
+class TForm : public TWinControl {
+public:
+    // ClassName names the form's window class (L"TForm1"): tools that look for
+    // the program's windows go by it.
+    TForm(TComponent* AOwner, std::wstring ClassName);
+    ~TForm() override;
+
+    TFormBorderStyle BorderStyle = bsSingle;
+    TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
+    TPosition Position = poDesigned;
+    // Sets the outer size so that the client area gets this size.
+    void SetClientSize(int AWidth, int AHeight);
+    TIcon* Icon() const { return FIcon.get(); }
+    // The window's icon from the program's resources, both sizes; wins over Icon.
+    std::wstring IconResource;
+
+    TNotifyEvent OnCreate;
+    TCloseQueryEvent OnCloseQuery;
+
+    // Runs OnCreate; the application calls it once the constructor is done.
+    void DoCreate();
+
+    void Show();
+    // Shows the form with every other form disabled and returns when it closes.
+    int ShowModal();
+    int ModalResult = mrNone;
+    bool Modal() const { return FModal; }
+
+    // Asks OnCloseQuery; on yes the main form ends the application, any other
+    // form is hidden. A failure in OnCloseQuery leaves the form as it is.
+    void Close();
+    bool CloseQuery();
+
+    void WndProc(TMessage& Message) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+
+private:
+    std::wstring FClassName;
+    std::unique_ptr<TIcon> FIcon;
+    bool FModal = false;
+    bool FShownOnce = false;
+    int FClientWidth = -1, FClientHeight = -1;
+};
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    void Initialize();
+    const std::wstring& Title() const { return FTitle; }
+    void SetTitle(const std::wstring& Value);
+
+    // Constructs a form and tells it it has been created. Ref is set as soon as
+    // the form exists, before its creation handler runs, so that the handler
+    // reaches the form through it. The first form becomes the main form.
+    template <class T>
+    void CreateForm(T*& Ref) {
+        Ref = new T(this);
+        AddForm(Ref);
+        Ref->DoCreate();
+    }
+
+    TForm* MainForm() const { return FMainForm; }
+    const std::vector<TForm*>& Forms() const { return FForms; }
+    // Shows the main form and handles messages until it has closed.
+    void Run();
+    // Ends Run once the current message is handled.
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+
+    // The error box every failure that escapes a handler ends in.
+    void ShowException(const Exception& E);
+    // A message box owned by the application window, with every form
+    // disabled while it is open; returns the button pressed.
+    int MessageBox(const std::wstring& Text, const std::wstring& Caption, unsigned Flags);
+
+    AnsiString HelpFile;
+    TWindowHandle Handle();
+
+    // Runs a nested message loop until Done says so (modal forms use it).
+    void ModalLoop(const std::function<bool()>& Done);
+    // Disables every visible form but Except; returns those it disabled.
+    std::vector<TForm*> DisableForms(TForm* Except);
+    static void EnableForms(const std::vector<TForm*>& Forms);
+
+    // The tooltip that shows the Hint of controls with ShowHint set.
+    void RegisterHints(TWinControl* Root);
+
+private:
+    void AddForm(TForm* Form);
+    void Idle();
+
+    std::wstring FTitle;
+    TWindowHandle FHandle = nullptr;
+    TWindowHandle FToolTip = nullptr;
+    TForm* FMainForm = nullptr;
+    std::vector<TForm*> FForms;
+    bool FTerminated = false;
+};
+
+// The one application object; the program's entry creates it.
+extern TApplication* Application;
+
+// The font every form of the program uses: "ＭＳ Ｐゴシック", Shift-JIS, 12 pixels,
+// or an installed Japanese font where that one is missing.
+void SetDefaultFont(TFont& Font, int Height = -12);

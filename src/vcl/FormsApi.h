@@ -1,0 +1,80 @@
+// The operating-system calls that forms, the application, tab pages, dialogs
+// and the shell need, under their Windows names. As with WinApi.h, the Win32
+// backend makes them and the host backend records them (host/HostForms.h).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Controls.h"
+
+namespace WinApi {
+
+// WINDOWPLACEMENT without its length, which the backend fills in.
+struct TWindowPlacement {
+    int32_t Flags = 0;
+    int32_t ShowCmd = 0;
+    TPoint MinPosition;
+    TPoint MaxPosition;
+    TRect NormalPosition;
+};
+void GetWindowPlacement(TWindowHandle Wnd, TWindowPlacement& Placement);
+void SetWindowPlacement(TWindowHandle Wnd, const TWindowPlacement& Placement);
+
+// Outer size of a window of the given styles whose client area is Width x Height.
+TRect AdjustWindowRect(int Width, int Height, uint32_t Style, uint32_t ExStyle);
+uint32_t GetWindowStyle(TWindowHandle Wnd);
+void SetWindowStyle(TWindowHandle Wnd, uint32_t Style);
+void SetWindowIcons(TWindowHandle Wnd, TIconHandle Big, TIconHandle Small);
+// An icon of the program's resources at Size x Size pixels; shared, never destroyed.
+TIconHandle LoadResourceIcon(const std::wstring& Name, int Size);
+void SetControlId(TWindowHandle Wnd, int Id);
+void BringToFront(TWindowHandle Wnd);
+// Stay on top (HWND_TOPMOST) or not, keeping position and size.
+void SetWindowTopmost(TWindowHandle Wnd, bool Topmost);
+bool IsWindowEnabled(TWindowHandle Wnd);
+bool IsWindowVisible(TWindowHandle Wnd);
+// Width and height of the primary screen.
+TPoint ScreenSize();
+
+// The system tab control under a page control.
+void TabInsertItem(TWindowHandle Tab, int Index, const std::wstring& Text);
+void TabSetItemText(TWindowHandle Tab, int Index, const std::wstring& Text);
+int TabGetCurSel(TWindowHandle Tab);
+void TabSetCurSel(TWindowHandle Tab, int Index);
+// The part of the client rectangle that the pages cover (TCM_ADJUSTRECT).
+TRect TabDisplayRect(TWindowHandle Tab);
+constexpr uint32_t TCS_BOTTOM_STYLE = 0x0002;
+constexpr uint32_t TCN_SELCHANGE_CODE = static_cast<uint32_t>(-551);
+
+// The application: its hidden owner window, the message loop and its boxes.
+void InitCommonControls();
+TWindowHandle CreateApplicationWindow(const std::wstring& Title);
+// MessageBoxW owned by Owner; returns the button pressed (IDYES = 6, ...).
+int MessageBox(TWindowHandle Owner, const std::wstring& Text, const std::wstring& Caption, unsigned Flags);
+// Dispatches messages until Done says so or the quit message arrives (then
+// false, and the quit message is posted again for the outer loop). Idle runs
+// whenever the queue is empty; IsDialog gets each message first.
+bool RunMessageLoop(const std::function<bool()>& Done, const std::function<void()>& Idle,
+                    const std::function<bool(void* Msg)>& IsDialog);
+bool IsDialogMessage(TWindowHandle Dialog, void* Msg);
+void PostQuitMessage();
+void WinHelp(TWindowHandle Wnd, const AnsiString& File, unsigned Command, uintptr_t Data);
+
+// Tooltips: one window for the application; each tool's text is asked for
+// when it is about to show, so a control's Hint needs no syncing.
+TWindowHandle CreateToolTip(TWindowHandle Owner);
+void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool);
+// If Message is the tooltip's request for a tool's text, answers it with
+// TextOf(tool window) and returns true.
+bool AnswerToolTipText(TMessage& Message, const std::function<std::wstring(TWindowHandle Tool)>& TextOf);
+
+// The first Japanese font the system has of the family, or Fallback's family
+// when it lacks Family; empty when it has neither.
+std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset);
+
+// Shell: the icon with that index in a file, or none.
+TIconHandle ExtractIcon(const AnsiString& File, unsigned Index);
+
+}  // namespace WinApi

@@ -1,0 +1,166 @@
+#include "HostForms.h"
+#include "HostGui.h"
+#include "WinApi.h"
+
+HostForms& HostForms::Get() {
+    static HostForms F;
+    return F;
+}
+
+void HostForms::Reset() { Get() = HostForms(); }
+
+namespace WinApi {
+
+void GetWindowPlacement(TWindowHandle Wnd, TWindowPlacement& Placement) {
+    HostGui::Get().Record("GetWindowPlacement", Wnd);
+    auto& All = HostForms::Get().Placements;
+    auto It = All.find(Wnd);
+    if (It != All.end()) {
+        Placement = It->second;
+        return;
+    }
+    Placement = TWindowPlacement();
+    Placement.ShowCmd = 1;
+    Placement.MinPosition = {-1, -1};
+    Placement.MaxPosition = {-1, -1};
+    auto W = HostGui::Get().Windows.find(Wnd);
+    if (W != HostGui::Get().Windows.end()) Placement.NormalPosition = W->second.Bounds;
+}
+
+void SetWindowPlacement(TWindowHandle Wnd, const TWindowPlacement& Placement) {
+    HostGui::Get().Record("SetWindowPlacement", Wnd,
+                          {Placement.Flags, Placement.ShowCmd, Placement.MaxPosition.X, Placement.MaxPosition.Y,
+                           Placement.NormalPosition.Left, Placement.NormalPosition.Top,
+                           Placement.NormalPosition.Right, Placement.NormalPosition.Bottom});
+    HostForms::Get().Placements[Wnd] = Placement;
+}
+
+TRect AdjustWindowRect(int Width, int Height, uint32_t Style, uint32_t) {
+    // A caption 19 pixels high and a 3-pixel frame, near enough to Windows' own.
+    int Frame = 3;
+    int Caption = (Style & ws::Caption) == ws::Caption ? 19 : 0;
+    return {-Frame, -Frame - Caption, Width + Frame, Height + Frame};
+}
+
+uint32_t GetWindowStyle(TWindowHandle Wnd) {
+    auto It = HostGui::Get().Windows.find(Wnd);
+    return It == HostGui::Get().Windows.end() ? 0 : It->second.Style;
+}
+
+void SetWindowStyle(TWindowHandle Wnd, uint32_t Style) {
+    HostGui::Get().Record("SetWindowLongW", Wnd, {static_cast<intptr_t>(Style)});
+    auto It = HostGui::Get().Windows.find(Wnd);
+    if (It != HostGui::Get().Windows.end()) It->second.Style = Style;
+}
+
+void SetWindowIcons(TWindowHandle Wnd, TIconHandle Big, TIconHandle Small) {
+    HostGui::Get().Record("SetWindowIcons", Wnd,
+                          {reinterpret_cast<intptr_t>(Big), reinterpret_cast<intptr_t>(Small)});
+}
+
+TIconHandle LoadResourceIcon(const std::wstring& Name, int Size) {
+    HostGui::Get().Record("LoadImageW", nullptr, {Size}, Name);
+    return HostGui::Get().NewIcon();
+}
+
+void SetControlId(TWindowHandle Wnd, int Id) { HostGui::Get().Record("SetControlId", Wnd, {Id}); }
+void BringToFront(TWindowHandle Wnd) { HostGui::Get().Record("BringToFront", Wnd); }
+void SetWindowTopmost(TWindowHandle Wnd, bool Topmost) { HostGui::Get().Record("SetWindowPos", Wnd, {Topmost ? -1 : -2}); }
+
+bool IsWindowEnabled(TWindowHandle Wnd) {
+    auto It = HostGui::Get().Windows.find(Wnd);
+    return It != HostGui::Get().Windows.end() && It->second.Enabled;
+}
+
+bool IsWindowVisible(TWindowHandle Wnd) {
+    auto It = HostGui::Get().Windows.find(Wnd);
+    return It != HostGui::Get().Windows.end() && It->second.Visible;
+}
+
+TPoint ScreenSize() { return {1024, 768}; }
+
+void TabInsertItem(TWindowHandle Tab, int Index, const std::wstring& Text) {
+    auto& Items = HostForms::Get().TabItems[Tab];
+    Items.insert(Items.begin() + Index, Text);
+}
+
+void TabSetItemText(TWindowHandle Tab, int Index, const std::wstring& Text) {
+    auto& Items = HostForms::Get().TabItems[Tab];
+    if (Index >= 0 && static_cast<size_t>(Index) < Items.size()) Items[static_cast<size_t>(Index)] = Text;
+}
+
+int TabGetCurSel(TWindowHandle Tab) {
+    auto It = HostForms::Get().TabSelection.find(Tab);
+    return It == HostForms::Get().TabSelection.end() ? 0 : It->second;
+}
+
+void TabSetCurSel(TWindowHandle Tab, int Index) { HostForms::Get().TabSelection[Tab] = Index; }
+
+TRect TabDisplayRect(TWindowHandle Tab) {
+    TRect R = GetClientRect(Tab);
+    bool Bottom = (GetWindowStyle(Tab) & TCS_BOTTOM_STYLE) != 0;
+    return Bottom ? TRect{4, 4, R.Right - 4, R.Bottom - 24} : TRect{4, 24, R.Right - 4, R.Bottom - 4};
+}
+
+void InitCommonControls() {}
+
+TWindowHandle CreateApplicationWindow(const std::wstring& Title) {
+    auto& G = HostGui::Get();
+    auto* Wnd = reinterpret_cast<TWindowHandle>(G.NextHandle += 0x10);
+    HostWindow W;
+    W.ClassName = L"TApplication";
+    W.Text = Title;
+    G.Windows[Wnd] = W;
+    return Wnd;
+}
+
+int MessageBox(TWindowHandle Owner, const std::wstring& Text, const std::wstring& Caption, unsigned Flags) {
+    HostGui::Get().Record("MessageBoxW", Owner, {static_cast<intptr_t>(Flags)}, Text);
+    auto& F = HostForms::Get();
+    F.MessageBoxes.push_back({Text, Caption, Flags});
+    if (F.MessageBoxAnswers.empty()) return 1;
+    int Answer = F.MessageBoxAnswers.front();
+    F.MessageBoxAnswers.pop_front();
+    return Answer;
+}
+
+// The host has no message queue: whatever a loop waits for has happened or never will.
+bool RunMessageLoop(const std::function<bool()>&, const std::function<void()>& Idle,
+                    const std::function<bool(void*)>&) {
+    Idle();
+    return !HostForms::Get().QuitPosted;
+}
+
+bool IsDialogMessage(TWindowHandle, void*) { return false; }
+void PostQuitMessage() { HostForms::Get().QuitPosted = true; }
+
+void WinHelp(TWindowHandle Wnd, const AnsiString& File, unsigned Command, uintptr_t Data) {
+    HostGui::Get().Record("WinHelpA", Wnd, {static_cast<intptr_t>(Command), static_cast<intptr_t>(Data)},
+                          std::wstring(File.begin(), File.end()));
+}
+
+TWindowHandle CreateToolTip(TWindowHandle Owner) {
+    auto& G = HostGui::Get();
+    auto* Wnd = reinterpret_cast<TWindowHandle>(G.NextHandle += 0x10);
+    G.Record("CreateToolTip", Owner);
+    return Wnd;
+}
+
+void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool) {
+    HostGui::Get().Record("TTM_ADDTOOL", Tip,
+                          {reinterpret_cast<intptr_t>(Owner), reinterpret_cast<intptr_t>(Tool)});
+}
+
+bool AnswerToolTipText(TMessage&, const std::function<std::wstring(TWindowHandle)>&) { return false; }
+
+std::wstring InstalledFont(const std::wstring& Family, uint8_t) { return Family; }
+
+TIconHandle ExtractIcon(const AnsiString& File, unsigned Index) {
+    auto& F = HostForms::Get();
+    F.IconLookups.push_back(File);
+    if (Index != 0) return nullptr;
+    auto It = F.FileIcons.find(File);
+    return It == F.FileIcons.end() ? nullptr : CopyIcon(It->second);
+}
+
+}  // namespace WinApi

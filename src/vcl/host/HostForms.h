@@ -1,0 +1,30 @@
+// The host backend's answers for forms, tab controls, boxes and the shell,
+// set by tests; what was asked is recorded in HostGui::Calls.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FormsApi.h"
+
+struct HostForms {
+    std::map<TWindowHandle, WinApi::TWindowPlacement> Placements;
+    std::map<TWindowHandle, std::vector<std::wstring>> TabItems;
+    std::map<TWindowHandle, int> TabSelection;
+    // Answers for the next message boxes, first first; IDOK (1) when it runs out.
+    std::deque<int> MessageBoxAnswers;
+    struct Box {
+        std::wstring Text, Caption;
+        unsigned Flags;
+    };
+    std::vector<Box> MessageBoxes;
+    // Icons that ExtractIcon finds, by file.
+    std::map<std::string, TIconHandle> FileIcons;
+    std::vector<std::string> IconLookups;
+    bool QuitPosted = false;
+
+    static HostForms& Get();
+    static void Reset();
+};

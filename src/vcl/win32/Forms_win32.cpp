@@ -1,0 +1,235 @@
+#include <windows.h>
+#include <commctrl.h>
+#include <shellapi.h>
+
+// Our functions bear the Windows names; the A/W macros must not rename them.
+#undef ExtractIcon
+#undef MessageBox
+#undef IsDialogMessage
+#undef WinHelp
+
+#include "../FormsApi.h"
+#include "../WinApi.h"
+
+namespace WinApi {
+
+namespace {
+HWND H(TWindowHandle Wnd) { return static_cast<HWND>(Wnd); }
+
+static_assert(TCS_BOTTOM_STYLE == TCS_BOTTOM, "tab row at the bottom");
+static_assert(TCN_SELCHANGE_CODE == static_cast<uint32_t>(TCN_SELCHANGE), "tab selection changed");
+}  // namespace
+
+void GetWindowPlacement(TWindowHandle Wnd, TWindowPlacement& Placement) {
+    WINDOWPLACEMENT P{};
+    P.length = sizeof P;
+    ::GetWindowPlacement(H(Wnd), &P);
+    Placement.Flags = static_cast<int32_t>(P.flags);
+    Placement.ShowCmd = static_cast<int32_t>(P.showCmd);
+    Placement.MinPosition = {P.ptMinPosition.x, P.ptMinPosition.y};
+    Placement.MaxPosition = {P.ptMaxPosition.x, P.ptMaxPosition.y};
+    Placement.NormalPosition = {P.rcNormalPosition.left, P.rcNormalPosition.top, P.rcNormalPosition.right,
+                                P.rcNormalPosition.bottom};
+}
+
+void SetWindowPlacement(TWindowHandle Wnd, const TWindowPlacement& Placement) {
+    WINDOWPLACEMENT P{};
+    P.length = sizeof P;
+    P.flags = static_cast<UINT>(Placement.Flags);
+    P.showCmd = static_cast<UINT>(Placement.ShowCmd);
+    P.ptMinPosition = {Placement.MinPosition.X, Placement.MinPosition.Y};
+    P.ptMaxPosition = {Placement.MaxPosition.X, Placement.MaxPosition.Y};
+    P.rcNormalPosition = {Placement.NormalPosition.Left, Placement.NormalPosition.Top,
+                          Placement.NormalPosition.Right, Placement.NormalPosition.Bottom};
+    ::SetWindowPlacement(H(Wnd), &P);
+}
+
+TRect AdjustWindowRect(int Width, int Height, uint32_t Style, uint32_t ExStyle) {
+    RECT R{0, 0, Width, Height};
+    ::AdjustWindowRectEx(&R, Style, FALSE, ExStyle);
+    return {R.left, R.top, R.right, R.bottom};
+}
+
+uint32_t GetWindowStyle(TWindowHandle Wnd) { return static_cast<uint32_t>(::GetWindowLongW(H(Wnd), GWL_STYLE)); }
+
+void SetWindowStyle(TWindowHandle Wnd, uint32_t Style) {
+    ::SetWindowLongW(H(Wnd), GWL_STYLE, static_cast<LONG>(Style));
+    ::SetWindowPos(H(Wnd), nullptr, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void SetWindowIcons(TWindowHandle Wnd, TIconHandle Big, TIconHandle Small) {
+    ::SendMessageW(H(Wnd), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Big));
+    ::SendMessageW(H(Wnd), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Small));
+}
+
+TIconHandle LoadResourceIcon(const std::wstring& Name, int Size) {
+    return ::LoadImageW(::GetModuleHandleW(nullptr), Name.c_str(), IMAGE_ICON, Size, Size, LR_SHARED);
+}
+
+void SetControlId(TWindowHandle Wnd, int Id) { ::SetWindowLongPtrW(H(Wnd), GWLP_ID, Id); }
+
+void BringToFront(TWindowHandle Wnd) {
+    ::SetWindowPos(H(Wnd), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    ::SetForegroundWindow(H(Wnd));
+}
+
+void SetWindowTopmost(TWindowHandle Wnd, bool Topmost) {
+    ::SetWindowPos(H(Wnd), Topmost ? HWND_TOPMOST : HWND_NOTOPMOST, -1, -1, -1, -1, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+bool IsWindowEnabled(TWindowHandle Wnd) { return ::IsWindowEnabled(H(Wnd)) != FALSE; }
+bool IsWindowVisible(TWindowHandle Wnd) { return ::IsWindowVisible(H(Wnd)) != FALSE; }
+
+TPoint ScreenSize() { return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
+
+void TabInsertItem(TWindowHandle Tab, int Index, const std::wstring& Text) {
+    TCITEMW Item{};
+    Item.mask = TCIF_TEXT;
+    Item.pszText = const_cast<wchar_t*>(Text.c_str());
+    ::SendMessageW(H(Tab), TCM_INSERTITEMW, static_cast<WPARAM>(Index), reinterpret_cast<LPARAM>(&Item));
+}
+
+void TabSetItemText(TWindowHandle Tab, int Index, const std::wstring& Text) {
+    TCITEMW Item{};
+    Item.mask = TCIF_TEXT;
+    Item.pszText = const_cast<wchar_t*>(Text.c_str());
+    ::SendMessageW(H(Tab), TCM_SETITEMW, static_cast<WPARAM>(Index), reinterpret_cast<LPARAM>(&Item));
+}
+
+int TabGetCurSel(TWindowHandle Tab) { return static_cast<int>(::SendMessageW(H(Tab), TCM_GETCURSEL, 0, 0)); }
+void TabSetCurSel(TWindowHandle Tab, int Index) { ::SendMessageW(H(Tab), TCM_SETCURSEL, static_cast<WPARAM>(Index), 0); }
+
+TRect TabDisplayRect(TWindowHandle Tab) {
+    RECT R;
+    ::GetClientRect(H(Tab), &R);
+    ::SendMessageW(H(Tab), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&R));
+    return {R.left, R.top, R.right, R.bottom};
+}
+
+void InitCommonControls() {
+    INITCOMMONCONTROLSEX Init{sizeof Init, ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&Init);
+}
+
+namespace {
+LRESULT CALLBACK ApplicationWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    return ::DefWindowProcW(Wnd, Msg, WParam, LParam);
+}
+}  // namespace
+
+TWindowHandle CreateApplicationWindow(const std::wstring& Title) {
+    WNDCLASSW Class{};
+    Class.lpfnWndProc = ApplicationWndProc;
+    Class.hInstance = ::GetModuleHandleW(nullptr);
+    Class.hIcon = ::LoadIconW(Class.hInstance, L"MAINICON");
+    Class.lpszClassName = L"TApplication";
+    ::RegisterClassW(&Class);
+    // Hidden and never shown: it owns the program's message boxes and is the
+    // window the help system talks to.
+    return ::CreateWindowExW(0, L"TApplication", Title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                             0, 0, 0, 0, nullptr, nullptr, Class.hInstance, nullptr);
+}
+
+int MessageBox(TWindowHandle Owner, const std::wstring& Text, const std::wstring& Caption, unsigned Flags) {
+    return ::MessageBoxW(H(Owner), Text.c_str(), Caption.c_str(), Flags);
+}
+
+bool RunMessageLoop(const std::function<bool()>& Done, const std::function<void()>& Idle,
+                    const std::function<bool(void*)>& IsDialog) {
+    MSG Msg;
+    while (!Done()) {
+        if (!::PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {
+            Idle();
+            if (Done()) break;
+            ::WaitMessage();
+            continue;
+        }
+        if (Msg.message == WM_QUIT) {
+            // An inner loop hands the quit on to the outer one.
+            ::PostQuitMessage(static_cast<int>(Msg.wParam));
+            return false;
+        }
+        if (IsDialog(&Msg)) continue;
+        ::TranslateMessage(&Msg);
+        ::DispatchMessageW(&Msg);
+    }
+    return true;
+}
+
+bool IsDialogMessage(TWindowHandle Dialog, void* Msg) {
+    return ::IsDialogMessageW(H(Dialog), static_cast<MSG*>(Msg)) != FALSE;
+}
+
+void PostQuitMessage() { ::PostQuitMessage(0); }
+
+void WinHelp(TWindowHandle Wnd, const AnsiString& File, unsigned Command, uintptr_t Data) {
+    ::WinHelpA(H(Wnd), File.c_str(), Command, Data);
+}
+
+TWindowHandle CreateToolTip(TWindowHandle Owner) {
+    HWND Tip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, H(Owner), nullptr,
+                                 ::GetModuleHandleW(nullptr), nullptr);
+    ::SendMessageW(Tip, TTM_SETMAXTIPWIDTH, 0, 600);
+    return Tip;
+}
+
+void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool) {
+    TOOLINFOW Info{};
+    Info.cbSize = sizeof Info;
+    Info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    Info.hwnd = H(Owner);
+    Info.uId = reinterpret_cast<UINT_PTR>(Tool);
+    Info.lpszText = LPSTR_TEXTCALLBACKW;
+    ::SendMessageW(H(Tip), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Info));
+}
+
+bool AnswerToolTipText(TMessage& Message, const std::function<std::wstring(TWindowHandle)>& TextOf) {
+    auto* Header = reinterpret_cast<NMHDR*>(Message.LParam);
+    if (!Header || Header->code != TTN_GETDISPINFOW) return false;
+    auto* Info = reinterpret_cast<NMTTDISPINFOW*>(Header);
+    // The tooltip reads the text after we return; one buffer serves, since
+    // only one tooltip shows at a time.
+    static std::wstring Text;
+    Text = (Info->uFlags & TTF_IDISHWND) ? TextOf(reinterpret_cast<TWindowHandle>(Header->idFrom)) : std::wstring();
+    Info->lpszText = const_cast<wchar_t*>(Text.c_str());
+    Info->hinst = nullptr;
+    Message.Result = 0;
+    return true;
+}
+
+namespace {
+int CALLBACK FoundFont(const LOGFONTW* Font, const TEXTMETRICW*, DWORD, LPARAM Found) {
+    *reinterpret_cast<std::wstring*>(Found) = Font->lfFaceName;
+    return 0;
+}
+}  // namespace
+
+std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset) {
+    HDC DC = ::GetDC(nullptr);
+    LOGFONTW Want{};
+    Want.lfCharSet = Charset;
+    std::wstring Found;
+    lstrcpynW(Want.lfFaceName, Family.c_str(), LF_FACESIZE);
+    ::EnumFontFamiliesExW(DC, &Want, FoundFont, reinterpret_cast<LPARAM>(&Found), 0);
+    if (Found.empty()) {
+        // Any font of the character set will draw Japanese where the asked-for one is missing.
+        Want.lfFaceName[0] = L'\0';
+        ::EnumFontFamiliesExW(DC, &Want, FoundFont, reinterpret_cast<LPARAM>(&Found), 0);
+        if (!Found.empty() && Found[0] == L'@') Found.erase(0, 1);
+    } else {
+        Found = Family;
+    }
+    ::ReleaseDC(nullptr, DC);
+    return Found;
+}
+
+TIconHandle ExtractIcon(const AnsiString& File, unsigned Index) {
+    HICON Icon = ::ExtractIconA(::GetModuleHandleW(nullptr), File.c_str(), Index);
+    // 1 means "not an icon file": no picture either.
+    if (reinterpret_cast<uintptr_t>(Icon) <= 1) return nullptr;
+    return Icon;
+}
+
+}  // namespace WinApi
