@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Measures quonta.exe against a program that only shows an empty window of the
+# same size, side by side under the same Wine: the time from process creation
+# to a visible window (median of several runs), the private memory once shown
+# (median), and the size of quonta.exe. Prints each figure against its target.
+#
+#   QUONTA_BENCH_BUILD  the Win32 build folder (default build/win32)
+#   QUONTA_BENCH_RUNS   runs of each program (default 7)
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+build=${QUONTA_BENCH_BUILD:-build/win32}
+runs=${QUONTA_BENCH_RUNS:-7}
+
+cmake --build "$build" --target quonta empty_window launch_timer >/dev/null || {
+  echo "bench: cannot build the benchmark programs in $build" >&2; exit 1; }
+
+# shellcheck source=wine-env.sh
+source scripts/wine-env.sh || { echo "bench: Wine could not be set up" >&2; exit 1; }
+
+work=$(mktemp -d /tmp/quonta-bench.XXXXXX)
+cleanup_work() { rm -rf "$work"; }
+trap '_qcleanup; cleanup_work' EXIT
+
+winpath() { local p; p=$(realpath "$1"); echo "Z:${p//\//\\}"; }
+
+# Private memory (kB) of the Linux process that runs the Windows program
+# started in folder $1: psapi reports nothing useful under Wine.
+private_kb() {
+  local name=$1 p cmd
+  for p in /proc/[0-9]*; do
+    cmd=$(tr '\0' ' ' 2>/dev/null <"$p/cmdline") || continue
+    case "$cmd" in
+      *"\\$name\\"*)
+        awk '/^Private_(Clean|Dirty):/ { kb += $2 } END { print kb + 0 }' "$p/smaps_rollup" 2>/dev/null
+        return 0 ;;
+    esac
+  done
+  return 1
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+log=$work/timer.txt
+"$WINE" "$build/launch_timer.exe" "$(winpath "$work")" "$runs" \
+  "$(winpath "$build/quonta.exe")" "$(winpath "$build/empty_window.exe")" >"$log" 2>&1 &
+timer=$!
+
+declare -A time_of mem_of
+seen=0
+while :; do
+  mapfile -t lines < <(grep '^shown ' "$log" 2>/dev/null | tr -d '\r')
+  while [ "$seen" -lt "${#lines[@]}" ]; do
+    read -r _ index _ ms name <<<"${lines[$seen]}"
+    seen=$((seen + 1))
+    sleep 1  # let the program settle after its first paint
+    kb=$(private_kb "$name") || { echo "bench: no Linux process found for $name" >&2; kb=nan; }
+    time_of[$index]+="$ms "
+    mem_of[$index]+="$kb "
+    touch "$work/$name/release"
+  done
+  kill -0 "$timer" 2>/dev/null || break
+  sleep 0.2
+done
+wait "$timer"
+status=$?
+if [ "$status" -ne 0 ] || [ "$seen" -ne $((2 * runs)) ]; then
+  echo "bench: the timer failed (status $status, $seen of $((2 * runs)) runs):" >&2
+  cat "$log" >&2
+  exit 1
+fi
+
+q_ms=$(tr ' ' '\n' <<<"${time_of[0]}" | grep . | median)
+e_ms=$(tr ' ' '\n' <<<"${time_of[1]}" | grep . | median)
+q_kb=$(tr ' ' '\n' <<<"${mem_of[0]}" | grep . | median)
+e_kb=$(tr ' ' '\n' <<<"${mem_of[1]}" | grep . | median)
+size=$(stat -c %s "$build/quonta.exe")
+
+verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t ? "met" : "MISSED") }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b > 0 ? a / b : 0) }'; }
+
+t_ratio=$(ratio "$q_ms" "$e_ms")
+m_ratio=$(ratio "$q_kb" "$e_kb")
+s_ratio=$(ratio "$size" 204800)
+echo "Wine $("$WINE" --version 2>/dev/null), $runs runs of each program"
+echo "start-up to visible window, median: quonta.exe $q_ms ms, empty window $e_ms ms"
+echo "  ratio $t_ratio (target <= 1.15): $(verdict "$t_ratio" 1.15)"
+echo "  all runs (ms): quonta.exe ${time_of[0]}| empty window ${time_of[1]}"
+echo "private memory once shown, median: quonta.exe $q_kb kB, empty window $e_kb kB"
+echo "  ratio $m_ratio (target <= 1.25): $(verdict "$m_ratio" 1.25)"
+echo "quonta.exe size: $size bytes, $(awk -v s="$size" 'BEGIN { printf "%.1f", s / 1024 }') KB"
+echo "  ratio to 200 KB $s_ratio (target <= 1): $(verdict "$s_ratio" 1)"
