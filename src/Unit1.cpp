@@ -101,7 +101,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
         Item->OnClick = [this, N](TObject*) { DeleteClick(N); };
         Menu->Items()->Add(Item);
         B->SetPopupMenu(Menu);
-        PopupMenu[N] = Menu;
+        SlotMenu[N] = Menu;
         Delete[N] = Item;
     }
 

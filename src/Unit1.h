@@ -23,7 +23,8 @@ public:
     TTabSheet* TabSheet3;
     // Indexed by slot number 1..15; element 0 is unused.
     std::array<TIconButton*, SlotCount + 1> ID{};
-    std::array<TPopupMenu*, SlotCount + 1> PopupMenu{};
+    // PopupMenu1 ... PopupMenu15 by Name, and their items Delete1 ... Delete15.
+    std::array<TPopupMenu*, SlotCount + 1> SlotMenu{};
     std::array<TMenuItem*, SlotCount + 1> Delete{};
     TOpenDialog* OpDlg;
     TIniTamo* Ini;

@@ -114,8 +114,10 @@ public:
     // The tooltip that shows the Hint of controls with ShowHint set.
     void RegisterHints(TWinControl* Root);
 
-private:
+    // Takes a form constructed elsewhere into the application's list.
     void AddForm(TForm* Form);
+
+private:
     void Idle();
 
     std::wstring FTitle;

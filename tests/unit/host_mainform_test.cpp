@@ -1,0 +1,279 @@
+// The main window on the host backend: what the load makes of a settings file,
+// the exact file the save writes, the save's failure, and the slot commands.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "SysUtils.h"
+#include "Unit1.h"
+#include "host/HostDialogs.h"
+#include "host/HostForms.h"
+#include "host/HostGui.h"
+#include "support/IniTestFiles.h"
+
+using namespace IniTest;
+
+namespace {
+
+const std::string L = "\xA2";  // the opening bracket byte
+const std::string R = "\xA3";
+
+std::string Bracketed(const std::string& S) { return L + S + R; }
+
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTestPlatform();
+        HostGui::Reset();
+        HostForms::Reset();
+        HostDialogs::Reset();
+        App.reset(new TApplication);
+        App->Initialize();
+        App->SetTitle(L"Quonta");
+        Form1 = new TForm1(App.get());
+        App->AddForm(Form1);
+        // The host has no executable folder to resolve against: point the store at this test's folder.
+        Form1->Ini->SetDefaultDir(ddNone);
+        Form1->Ini->SetFileName(IniPath());
+        WinApi::TWindowPlacement P;
+        P.ShowCmd = 1;
+        P.MinPosition = {-1, -1};
+        P.MaxPosition = {-1, -1};
+        P.NormalPosition = {245, 136, 510, 240};
+        HostForms::Get().Placements[Form1->Handle()] = P;
+    }
+    void TearDown() override {
+        App.reset();
+        Form1 = nullptr;
+    }
+
+    AnsiString IniPath() const { return Folder.Path("quonta.ini"); }
+    void Load(const std::string& Bytes) {
+        WriteBytes(IniPath(), Bytes);
+        Form1->DoCreate();
+    }
+    std::string Saved() {
+        bool CanClose = true;
+        Form1->FormCloseQuery(Form1, CanClose);
+        EXPECT_TRUE(CanClose);
+        return ReadBytes(IniPath());
+    }
+    std::vector<std::wstring> TabTexts() { return HostForms::Get().TabItems[Form1->PageControl1->Handle()]; }
+
+    TTempFolder Folder;
+    std::unique_ptr<TApplication> App;
+};
+
+// The whole file as the first save writes it into an empty folder.
+std::string FirstSaveFile() {
+    std::string F =
+        "[Window]\r\nForm.Flags=0\r\nForm.Show=1\r\nForm.MaxX=-1\r\nForm.MaxY=-1\r\n"
+        "Form.X=245\r\nForm.Y=136\r\nForm.XSize=510\r\nForm.YSize=240\r\n"
+        "[TabSetting]\r\nTab1=" + Bracketed("1") + "\r\nTab2=" + Bracketed("2") + "\r\nTab3=" + Bracketed("3") +
+        "\r\nTabPos=" + Bracketed("tpTop") + "\r\n";
+    std::string State = "[State]\r\n", Path = "[Path]\r\n", Hint = "[Hint]\r\n";
+    for (int N = 1; N <= 15; ++N) {
+        State += std::to_string(N) + "=0\r\n";
+        Path += std::to_string(N) + "=" + L + R + "\r\n";
+        Hint += std::to_string(N) + "=" + L + R + "\r\n";
+    }
+    return F + State + Path + Hint;
+}
+
+TEST_F(MainFormTest, FirstStartShowsDefaultsAndFirstSaveWritesAll57KeysInOrder) {
+    Form1->DoCreate();
+    EXPECT_EQ(Form1->TabSheet1->Caption(), "1");
+    EXPECT_EQ(Form1->TabSheet2->Caption(), "2");
+    EXPECT_EQ(Form1->TabSheet3->Caption(), "3");
+    EXPECT_EQ(TabTexts(), (std::vector<std::wstring>{L"1", L"2", L"3"}));
+    EXPECT_EQ(Form1->PageControl1->TabPosition(), tpTop);
+    EXPECT_EQ(Form1->PageControl1->ActivePage(), Form1->TabSheet1);
+    for (int N = 1; N <= 15; ++N) {
+        EXPECT_EQ(Form1->SlotStateOf(N), 0);
+        EXPECT_TRUE(Form1->ID[N]->Icon()->Empty());
+        EXPECT_EQ(Form1->ID[N]->Hint, "");
+    }
+    EXPECT_EQ(Saved(), FirstSaveFile());
+}
+
+TEST_F(MainFormTest, LayoutMatchesTheStoredWindow) {
+    for (int N = 1; N <= 15; ++N) {
+        TIconButton* B = Form1->ID[N];
+        SCOPED_TRACE(N);
+        EXPECT_EQ(B->Name, "ID" + std::to_string(N));
+        EXPECT_EQ(B->Tag, N);
+        EXPECT_EQ(B->Parent(), Form1->PageControl1->Pages((N - 1) / 5));
+        EXPECT_EQ(B->Left(), 8 + 50 * ((N - 1) % 5));
+        EXPECT_EQ(B->BoundsRect(), (TRect{B->Left(), 8, B->Left() + 40, 48}));
+        EXPECT_EQ(B->ButtonStyle(), bsRaised);
+        EXPECT_TRUE(B->Stretch());
+        EXPECT_TRUE(B->ShowHint());
+        EXPECT_EQ(B->Cursor(), crHandPoint);
+        ASSERT_EQ(B->PopupMenu(), Form1->SlotMenu[N]);
+        ASSERT_EQ(B->PopupMenu()->Items()->Count(), 1);
+        EXPECT_EQ(B->PopupMenu()->Items()->Items(0)->Caption, L"削除");
+    }
+    EXPECT_FALSE(Form1->PageControl1->ShowHint());
+    EXPECT_EQ(Form1->PageControl1->PopupMenu(), Form1->PopMain);
+    EXPECT_EQ(Form1->PopupMenu(), Form1->PopMain);
+    std::vector<std::wstring> Captions;
+    for (int I = 0; I < Form1->PopMain->Items()->Count(); ++I)
+        Captions.push_back(Form1->PopMain->Items()->Items(I)->Caption);
+    EXPECT_EQ(Captions, (std::vector<std::wstring>{L"タブ設定", L"手前に表示", L"-", L"ﾍﾙﾌﾟ", L"ﾊﾞｰｼﾞｮﾝ情報", L"-",
+                                                   L"終了"}));
+    EXPECT_EQ(Form1->OpDlg->Filter, L"実行ファイル（*.exe）|*.exe");
+}
+
+TEST_F(MainFormTest, HandWrittenFileLoadsAndUnknownEntriesSurviveTheSave) {
+    Load("[Extra]\r\nkeep=me\r\n"
+         "[TabSetting]\r\nTab1=Games\r\nTab2=\"Tools\"\r\nTab3=\r\n"
+         "[State]\r\n1=0x1\r\n2=2\r\n3=$0\r\n4=abc\r\n"
+         "[Path]\r\n1=" + Bracketed("C:\\Tools\\editor.exe") + "\r\n2=" + Bracketed("C:\\inert.exe") + "\r\n"
+         "[Hint]\r\n1=" + Bracketed(" editor ") + "\r\n2=" + Bracketed("inert") + "\r\nmine=x\r\n");
+    EXPECT_EQ(Form1->TabSheet1->Caption(), "Games");
+    EXPECT_EQ(Form1->TabSheet2->Caption(), "Tools");
+    EXPECT_EQ(Form1->TabSheet3->Caption(), "");  // present but empty is no default
+    EXPECT_EQ(Form1->PageControl1->TabPosition(), tpTop);
+    EXPECT_EQ(Form1->SlotStateOf(1), 1);
+    EXPECT_EQ(Form1->ID[1]->Hint, " editor ");
+    EXPECT_EQ(Form1->SlotStateOf(2), 2);
+    EXPECT_EQ(Form1->ID[2]->Hint, "");  // inert: blank, as the layout made it
+    EXPECT_EQ(Form1->SlotStateOf(4), 0);
+    // Only the registered slot's file is asked for its icon.
+    EXPECT_EQ(HostForms::Get().IconLookups, (std::vector<std::string>{"C:\\Tools\\editor.exe"}));
+
+    std::string F = Saved();
+    EXPECT_EQ(F.find("[Extra]\r\nkeep=me\r\n"), 0u);
+    EXPECT_NE(F.find("mine=x\r\n"), std::string::npos);
+    EXPECT_NE(F.find("Tab1=" + Bracketed("Games") + "\r\n"), std::string::npos);
+    EXPECT_NE(F.find("Tab3=" + Bracketed("") + "\r\n"), std::string::npos);
+    EXPECT_NE(F.find("[State]\r\n1=1\r\n2=2\r\n3=0\r\n4=0\r\n5=0\r\n"), std::string::npos);
+    EXPECT_NE(F.find("2=" + Bracketed("C:\\inert.exe") + "\r\n"), std::string::npos);
+    EXPECT_NE(F.find("2=" + Bracketed("inert") + "\r\n"), std::string::npos);
+    // The section missing from the file comes last, after those that were there.
+    EXPECT_GT(F.find("[Window]"), F.find("[Hint]"));
+}
+
+struct TabPosCase {
+    const char* Line;  // nullptr: no TabPos key at all
+    TTabPosition Expected;
+    const char* SavedAs;
+};
+
+class TabPosTest : public MainFormTest, public ::testing::WithParamInterface<TabPosCase> {};
+
+TEST_P(TabPosTest, OnlyExactlyTpTopKeepsTheTabsOnTop) {
+    const TabPosCase& C = GetParam();
+    Load(std::string("[TabSetting]\r\n") + (C.Line ? C.Line : "") );
+    EXPECT_EQ(Form1->PageControl1->TabPosition(), C.Expected);
+    EXPECT_NE(Saved().find(std::string("TabPos=") + Bracketed(C.SavedAs)), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, TabPosTest,
+                         ::testing::Values(TabPosCase{"TabPos=\xA2tpBottom\xA3\r\n", tpBottom, "tpBottom"},
+                                           TabPosCase{"TabPos=\xA2TPTOP\xA3\r\n", tpBottom, "tpBottom"},
+                                           TabPosCase{"TabPos=left\r\n", tpBottom, "tpBottom"},
+                                           TabPosCase{"TabPos=\r\n", tpBottom, "tpBottom"},
+                                           TabPosCase{"TabPos=tpTop\r\n", tpTop, "tpTop"},
+                                           TabPosCase{nullptr, tpTop, "tpTop"}));
+
+TEST_F(MainFormTest, PlacementKeysReplaceOnlyWhatTheyName) {
+    Load("[Window]\r\nForm.X=300\r\nForm.Y=0x10\r\nForm.XSize=wide\r\n");
+    auto Calls = HostGui::Get().CallsNamed("SetWindowPlacement");
+    ASSERT_EQ(Calls.size(), 1u);
+    // flags, show, max x, max y, left, top, right, bottom
+    EXPECT_EQ(Calls[0].Args, (std::vector<intptr_t>{0, 1, -1, -1, 300, 16, 510, 240}));
+}
+
+TEST_F(MainFormTest, FailedSaveRaisesNamingTheFileKeepsTheWindowAndSavesOnceWritable) {
+    Form1->DoCreate();
+    Form1->Show();
+    MakeDirectory(IniPath());  // a directory where the file should be: no write can succeed
+    HostGui::Get().Send(Form1->Handle(), wm::Close);
+    ASSERT_EQ(HostForms::Get().MessageBoxes.size(), 1u);
+    const auto& Box = HostForms::Get().MessageBoxes[0];
+    EXPECT_EQ(Box.Text, AnsiToWide(IniPath()) + L" に書き込めません");
+    EXPECT_EQ(Box.Caption, L"Quonta");
+    EXPECT_EQ(Box.Flags & 0xF0u, 0x10u);  // the error icon
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_FALSE(App->Terminated());
+
+    ASSERT_EQ(std::remove(IniPath().c_str()), 0);
+    HostGui::Get().Send(Form1->Handle(), wm::Close);
+    EXPECT_TRUE(App->Terminated());
+    EXPECT_EQ(ReadBytes(IniPath()), FirstSaveFile());
+}
+
+TEST_F(MainFormTest, EmptySlotRegistersAndRegisteredSlotLaunches) {
+    Form1->DoCreate();
+    HostDialogs::Get().Choices = {"C:\\Program Files\\Tools\\editor.exe"};
+    Form1->ID1Click(Form1->ID[8]);
+    EXPECT_EQ(Form1->SlotStateOf(8), 1);
+    EXPECT_EQ(Form1->SlotPathOf(8), "C:\\Program Files\\Tools\\editor.exe");
+    EXPECT_EQ(Form1->SlotHintOf(8), "editor");
+    EXPECT_EQ(Form1->ID[8]->Hint, "editor");
+    EXPECT_TRUE(HostDialogs::Get().Started.empty());
+
+    Form1->ID1Click(Form1->ID[8]);
+    EXPECT_EQ(HostDialogs::Get().Started, (std::vector<std::string>{"C:\\Program Files\\Tools\\editor.exe"}));
+    // The dialog offered the last choice again only for a second registration.
+    EXPECT_EQ(HostDialogs::Get().OfferedNames.size(), 1u);
+}
+
+struct HintCase {
+    const char* Path;
+    const char* Hint;
+};
+
+class DisplayNameTest : public MainFormTest, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(DisplayNameTest, TooltipIsTheFileNameLessItsLastFourBytes) {
+    Form1->DoCreate();
+    HostDialogs::Get().Choices = {GetParam().Path};
+    Form1->ID1Click(Form1->ID[1]);
+    EXPECT_EQ(Form1->SlotStateOf(1), 1);
+    EXPECT_EQ(Form1->ID[1]->Hint, GetParam().Hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, DisplayNameTest,
+                         ::testing::Values(HintCase{"C:\\x\\a.exe", "a"}, HintCase{"C:\\x\\setup", "s"},
+                                           HintCase{"C:\\x\\abcd", ""}, HintCase{"D:a.b.exe", "a.b"},
+                                           // 0x5C as a trail byte is no separator
+                                           HintCase{"C:\\\x95\x5C\\\x83\x5C\x83t\x83g.exe", "\x83\x5C\x83t\x83g"},
+                                           // the cut would leave a lone lead byte: it goes too
+                                           HintCase{"C:\\\x83\x5C" "abc", ""}));
+
+TEST_F(MainFormTest, InertSlotClickDoesNothingAndCancelledDialogChangesNothing) {
+    Load("[State]\r\n3=2\r\n");
+    HostDialogs::Get().Choices = {"C:\\x\\a.exe"};
+    Form1->ID1Click(Form1->ID[3]);
+    EXPECT_TRUE(HostDialogs::Get().OfferedNames.empty());
+    EXPECT_TRUE(HostDialogs::Get().Started.empty());
+    HostDialogs::Get().Choices = {""};
+    Form1->ID1Click(Form1->ID[4]);
+    EXPECT_EQ(Form1->SlotStateOf(4), 0);
+    EXPECT_EQ(Form1->ID[4]->Hint, "");
+}
+
+TEST_F(MainFormTest, DeleteAsksFirstAndOnlyYesEmptiesTheSlot) {
+    Load("[State]\r\n5=2\r\n6=1\r\n[Path]\r\n6=" + Bracketed("C:\\x\\b.exe") + "\r\n[Hint]\r\n6=" +
+         Bracketed("b") + "\r\n");
+    HostForms::Get().MessageBoxAnswers = {7, 6, 6};  // No, Yes, Yes
+    Form1->Delete[6]->Click();
+    EXPECT_EQ(Form1->SlotStateOf(6), 1);
+    EXPECT_EQ(Form1->ID[6]->Hint, "b");
+    Form1->Delete[6]->Click();
+    EXPECT_EQ(Form1->SlotStateOf(6), 0);
+    EXPECT_EQ(Form1->SlotPathOf(6), "");
+    EXPECT_EQ(Form1->ID[6]->Hint, "");
+    EXPECT_TRUE(Form1->ID[6]->Icon()->Empty());
+    Form1->Delete[5]->Click();
+    EXPECT_EQ(Form1->SlotStateOf(5), 0);
+    ASSERT_EQ(HostForms::Get().MessageBoxes.size(), 3u);
+    EXPECT_EQ(HostForms::Get().MessageBoxes[0].Text, L"このボタンを削除します。よろしいですか？");
+    EXPECT_EQ(HostForms::Get().MessageBoxes[0].Caption, L"削除確認");
+    EXPECT_EQ(HostForms::Get().MessageBoxes[0].Flags, 0x24u);
+}
+
+}  // namespace
