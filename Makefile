@@ -5,6 +5,7 @@
 JOBS ?= $(shell nproc)
 HOST := build/host
 WIN32 := build/win32
+WINTEST := build/win32-tests
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
@@ -20,7 +21,10 @@ deps-fuzz:
 	@scripts/install-deps.sh fuzz
 
 $(WIN32)/CMakeCache.txt:
-	cmake -S . -B $(WIN32) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+	cmake -S . -B $(WIN32) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=MinSizeRel -DQUONTA_TESTS=OFF >/dev/null
+
+$(WINTEST)/CMakeCache.txt:
+	cmake -S . -B $(WINTEST) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686-posix.cmake -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 
 $(HOST)/CMakeCache.txt:
 	cmake -S . -B $(HOST) -DCMAKE_BUILD_TYPE=Debug >/dev/null
@@ -28,8 +32,8 @@ $(HOST)/CMakeCache.txt:
 exe: deps-build $(WIN32)/CMakeCache.txt
 	cmake --build $(WIN32) --target quonta -j $(JOBS)
 
-win32: deps-build $(WIN32)/CMakeCache.txt
-	cmake --build $(WIN32) -j $(JOBS)
+win32: exe $(WINTEST)/CMakeCache.txt
+	cmake --build $(WINTEST) -j $(JOBS)
 
 host: deps-build $(HOST)/CMakeCache.txt
 	cmake --build $(HOST) -j $(JOBS)

@@ -32,7 +32,7 @@ count "$log/host.txt"
 echo "== Wine"
 # shellcheck source=wine-env.sh
 source scripts/wine-env.sh || { echo "run-tests: Wine could not be set up" >&2; echo "$passed passed, $((failed + 1)) failed"; exit 1; }
-acp=$("$WINE" build/win32/acp_check.exe 2>/dev/null | tr -d '\r')
+acp=$("$WINE" build/win32-tests/acp_check.exe 2>/dev/null | tr -d '\r')
 if [ "$acp" != 932 ]; then
   echo "run-tests: Wine reports ANSI code page '$acp', not 932: the ja_JP.UTF-8 locale is missing or broken" >&2
   echo "$passed passed, $((failed + 1)) failed"
@@ -41,7 +41,7 @@ fi
 echo "Wine $("$WINE" --version 2>/dev/null), $WINEARCH prefix, code page $acp"
 
 echo "== unit tests under Wine"
-ctest --test-dir build/win32 --output-on-failure --timeout 300 -j 2 2>&1 | tee "$log/wine.txt"
+ctest --test-dir build/win32-tests --output-on-failure --timeout 300 -j 2 2>&1 | tee "$log/wine.txt"
 count "$log/wine.txt"
 
 if [ -x tests/e2e/run.sh ]; then

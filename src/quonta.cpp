@@ -6,6 +6,16 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include <cstdlib>
+
+// The library's default handler prints the demangled type of an escaped
+// exception to a console this program does not have, and pulls a demangler of
+// some 45 KB into the executable. Nothing escapes the window procedures, so
+// reaching this at all is a bug: end the way the default handler ends.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { std::abort(); }
+}  // namespace __gnu_cxx
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     TApplication App;
     Application->Initialize();

@@ -41,6 +41,23 @@ void SetWindowPlacement(TWindowHandle Wnd, const TWindowPlacement& Placement) {
     P.ptMaxPosition = {Placement.MaxPosition.X, Placement.MaxPosition.Y};
     P.rcNormalPosition = {Placement.NormalPosition.Left, Placement.NormalPosition.Top,
                           Placement.NormalPosition.Right, Placement.NormalPosition.Bottom};
+    // Windows moves a restored rectangle that lies off every screen back onto
+    // the nearest one; Wine applies it as it is, which would leave a window
+    // nobody can reach. Do what Windows does, on both.
+    RECT& R = P.rcNormalPosition;
+    if (!::MonitorFromRect(&R, MONITOR_DEFAULTTONULL)) {
+        MONITORINFO Info{};
+        Info.cbSize = sizeof Info;
+        ::GetMonitorInfoW(::MonitorFromRect(&R, MONITOR_DEFAULTTONEAREST), &Info);
+        const RECT& Work = Info.rcWork;
+        LONG W = R.right - R.left, Ht = R.bottom - R.top;
+        LONG X = R.left, Y = R.top;
+        if (X + W > Work.right) X = Work.right - W;
+        if (X < Work.left) X = Work.left;
+        if (Y + Ht > Work.bottom) Y = Work.bottom - Ht;
+        if (Y < Work.top) Y = Work.top;
+        R = {X, Y, X + W, Y + Ht};
+    }
     ::SetWindowPlacement(H(Wnd), &P);
 }
 
