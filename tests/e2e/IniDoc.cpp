@@ -1,0 +1,119 @@
+#include "IniDoc.h"
+
+#include <algorithm>
+#include <cstdio>
+
+IniDoc::IniDoc(const std::string& Text) {
+    size_t Pos = 0;
+    FSections.push_back({"", {}});  // lines before the first section header
+    while (Pos < Text.size()) {
+        size_t End = Text.find("\r\n", Pos);
+        if (End == std::string::npos) End = Text.size();
+        const std::string Line = Text.substr(Pos, End - Pos);
+        Pos = End + 2;
+        if (Line.size() >= 2 && Line.front() == '[' && Line.back() == ']') {
+            FSections.push_back({Line.substr(1, Line.size() - 2), {}});
+            continue;
+        }
+        const size_t Equals = Line.find('=');
+        if (Equals == std::string::npos)
+            FSections.back().Entries.push_back({Line, "", false});
+        else
+            FSections.back().Entries.push_back({Line.substr(0, Equals), Line.substr(Equals + 1), true});
+    }
+}
+
+void IniDoc::Set(const std::string& SectionName, const std::string& Key, const std::string& Value) {
+    auto Found = std::find_if(FSections.begin(), FSections.end(),
+                              [&](const Section& S) { return !S.Name.empty() && S.Name == SectionName; });
+    if (Found == FSections.end()) {
+        FSections.push_back({SectionName, {}});
+        Found = FSections.end() - 1;
+    }
+    for (Entry& E : Found->Entries)
+        if (E.HasValue && E.Key == Key) {
+            E.Value = Value;
+            return;
+        }
+    Found->Entries.push_back({Key, Value, true});
+}
+
+std::string IniDoc::Text() const {
+    std::string Out;
+    for (const Section& S : FSections) {
+        if (!S.Name.empty()) Out += "[" + S.Name + "]\r\n";
+        for (const Entry& E : S.Entries) Out += E.HasValue ? E.Key + "=" + E.Value + "\r\n" : E.Key + "\r\n";
+    }
+    return Out;
+}
+
+std::string Bracketed(const std::string& Text) { return "\xA2" + Text + "\xA3"; }
+
+void ApplySave(IniDoc& Doc, const Placement& Window, const LauncherState& State) {
+    const std::pair<const char*, int32_t> Keys[] = {
+        {"Form.Flags", Window.Flags}, {"Form.Show", Window.Show}, {"Form.MaxX", Window.MaxX},
+        {"Form.MaxY", Window.MaxY},   {"Form.X", Window.X},       {"Form.Y", Window.Y},
+        {"Form.XSize", Window.XSize}, {"Form.YSize", Window.YSize}};
+    for (const auto& K : Keys) Doc.Set("Window", K.first, std::to_string(K.second));
+    Doc.Set("TabSetting", "Tab1", Bracketed(State.Tabs[0]));
+    Doc.Set("TabSetting", "Tab2", Bracketed(State.Tabs[1]));
+    Doc.Set("TabSetting", "Tab3", Bracketed(State.Tabs[2]));
+    Doc.Set("TabSetting", "TabPos", Bracketed(State.TabsAtBottom ? "tpBottom" : "tpTop"));
+    for (int Slot = 1; Slot <= 15; ++Slot) {
+        const std::string Key = std::to_string(Slot);
+        Doc.Set("State", Key, std::to_string(State.Slots[Slot].State));
+        Doc.Set("Path", Key, Bracketed(State.Slots[Slot].Path));
+        Doc.Set("Hint", Key, Bracketed(State.Slots[Slot].Hint));
+    }
+}
+
+std::string Visible(const std::string& Bytes) {
+    std::string Out;
+    for (unsigned char C : Bytes) {
+        if (C == '\r')
+            Out += "\\r";
+        else if (C == '\n')
+            Out += "\\n";
+        else if (C < 0x20 || C >= 0x7F) {
+            char Hex[8];
+            std::snprintf(Hex, sizeof Hex, "\\x%02X", C);
+            Out += Hex;
+        } else
+            Out += static_cast<char>(C);
+    }
+    return Out;
+}
+
+namespace {
+
+std::vector<std::string> LinesWithEnds(const std::string& Text) {
+    std::vector<std::string> Lines;
+    size_t Pos = 0;
+    while (Pos < Text.size()) {
+        size_t End = Text.find('\n', Pos);
+        End = End == std::string::npos ? Text.size() : End + 1;
+        Lines.push_back(Text.substr(Pos, End - Pos));
+        Pos = End;
+    }
+    return Lines;
+}
+
+}  // namespace
+
+::testing::AssertionResult SameBytes(const std::string& Expected, const std::string& Actual) {
+    if (Expected == Actual) return ::testing::AssertionSuccess();
+    const auto Want = LinesWithEnds(Expected);
+    const auto Got = LinesWithEnds(Actual);
+    auto Failure = ::testing::AssertionFailure();
+    Failure << "the settings file differs (" << Actual.size() << " bytes, expected " << Expected.size() << ")\n";
+    const size_t Count = std::max(Want.size(), Got.size());
+    for (size_t I = 0; I < Count; ++I) {
+        const std::string W = I < Want.size() ? Visible(Want[I]) : "(none)";
+        const std::string G = I < Got.size() ? Visible(Got[I]) : "(none)";
+        if (W == G)
+            Failure << "    " << I + 1 << ": " << G << "\n";
+        else
+            Failure << "  > " << I + 1 << ": expected " << W << "\n  > " << I + 1 << ":      got " << G << "\n";
+    }
+    return Failure;
+}

@@ -1,0 +1,63 @@
+// What the settings file must hold after a save: the file as it was, with each
+// value the save writes replaced where its key stands, a missing key added at
+// the end of its section and a missing section at the end of the file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+class IniDoc {
+public:
+    IniDoc() = default;
+    // Reads "[section]" and "key=value" lines ending in CR LF; other lines are
+    // kept as they are, as keys without a value.
+    explicit IniDoc(const std::string& Text);
+
+    void Set(const std::string& Section, const std::string& Key, const std::string& Value);
+    std::string Text() const;
+
+private:
+    struct Entry {
+        std::string Key;
+        std::string Value;
+        bool HasValue;
+    };
+    struct Section {
+        std::string Name;
+        std::vector<Entry> Entries;
+    };
+    std::vector<Section> FSections;
+};
+
+// "｢" + Text + "｣" in the bytes of code page 932.
+std::string Bracketed(const std::string& Text);
+
+struct SlotRecord {
+    int32_t State = 0;
+    std::string Path;
+    std::string Hint;
+};
+
+struct Placement {
+    int32_t Flags, Show, MaxX, MaxY, X, Y, XSize, YSize;
+};
+
+// Everything a save writes, in the values it writes them with.
+struct LauncherState {
+    std::string Tabs[3] = {"1", "2", "3"};
+    bool TabsAtBottom = false;
+    SlotRecord Slots[16];  // indexed by slot number; 0 unused
+};
+
+// Applies to Doc the 57 writes of one save, in the order the program makes them.
+void ApplySave(IniDoc& Doc, const Placement& Window, const LauncherState& State);
+
+// Byte-for-byte comparison that, on a mismatch, shows both files line by line
+// with CR, LF and bytes above 0x7F made visible.
+::testing::AssertionResult SameBytes(const std::string& Expected, const std::string& Actual);
+
+// Bytes made readable in a failure message: \r, \n, \xNN.
+std::string Visible(const std::string& Bytes);

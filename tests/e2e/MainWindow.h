@@ -1,0 +1,58 @@
+// What a user sees of quonta.exe's main window, read from outside the process:
+// its window tree, tab captions and tab row, tooltips, and the button faces on
+// the screen.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+std::string ClassOf(HWND Wnd);
+std::string TextOf(HWND Wnd);  // ANSI bytes, through WM_GETTEXT
+std::wstring WideTextOf(HWND Wnd);
+std::vector<HWND> ChildrenOf(HWND Parent);
+// A child's rectangle in its parent's client coordinates.
+RECT BoundsInParent(HWND Wnd);
+// Client size, outer rectangle and placement of a top-level window.
+SIZE ClientSize(HWND Wnd);
+
+// The window tree the program must have: the form, its only child (the page
+// control), the three tab sheets and the fifteen slot buttons.
+struct MainWindow {
+    HANDLE Process = nullptr;
+    HWND Form = nullptr;
+    HWND PageControl = nullptr;
+    HWND Sheets[3] = {};
+    HWND Buttons[16] = {};  // by slot number
+
+    // Fills the handles, reporting each part of the tree that is missing or wrong.
+    ::testing::AssertionResult Find(HANDLE Process, HWND Form);
+    // Every window above was found, whatever else Find reported.
+    bool Complete() const;
+
+    int TabCount() const;
+    int SelectedTab() const;
+    std::string TabCaption(int Index) const;  // as the tab row shows it
+    RECT TabRect(int Index) const;            // in the page control's client coordinates
+    bool TabRowAtBottom() const;              // by the style bit and where the tabs lie
+    // Clicks the tab and waits until its page is the one showing.
+    ::testing::AssertionResult SelectPage(int Index) const;
+};
+
+// Slot number -> tooltip text of that slot's button, from the tooltip window
+// owned by the form; reports tools that belong to no slot button.
+struct SlotTooltips {
+    int ToolCount = 0;
+    std::string Text[16];
+    int ToolsOfSlot[16] = {};
+};
+::testing::AssertionResult ReadTooltips(const MainWindow& Window, SlotTooltips& Out);
+
+enum class Face { Plain, Icon, Unknown };
+// Looks at the button's pixels on the screen: a plain raised face in the
+// button-face colour, or an icon drawn on it. Waits up to a few seconds for
+// the expected face, since painting follows a page switch asynchronously.
+::testing::AssertionResult ShowsFace(HWND Button, Face Expected);

@@ -1,0 +1,169 @@
+#include "Session.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+std::string GQuontaPath;
+
+std::string OwnFolder() {
+    char Path[MAX_PATH];
+    const DWORD Length = GetModuleFileNameA(nullptr, Path, MAX_PATH);
+    std::string Result(Path, Length);
+    return Result.substr(0, Result.find_last_of('\\') + 1);
+}
+
+std::string NewFolder(const std::string& Tag) {
+    static int Counter = 0;
+    char Temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, Temp);
+    for (;;) {
+        const std::string Folder = std::string(Temp) + "quonta-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
+                                   std::to_string(++Counter) + Tag;
+        if (CreateDirectoryA(Folder.c_str(), nullptr)) return Folder;
+        if (GetLastError() != ERROR_ALREADY_EXISTS) return "";
+    }
+}
+
+void RemoveTree(const std::string& Folder) {
+    WIN32_FIND_DATAA Found;
+    HANDLE Search = FindFirstFileA((Folder + "\\*").c_str(), &Found);
+    if (Search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string Name = Found.cFileName;
+            if (Name == "." || Name == "..") continue;
+            const std::string Path = Folder + "\\" + Name;
+            if (Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(Path);
+            else
+                DeleteFileA(Path.c_str());
+        } while (FindNextFileA(Search, &Found));
+        FindClose(Search);
+    }
+    RemoveDirectoryA(Folder.c_str());
+}
+
+std::string ClassName(HWND Wnd) {
+    char Name[256] = {};
+    GetClassNameA(Wnd, Name, sizeof Name);
+    return Name;
+}
+
+struct Search {
+    DWORD ProcessId;
+    const char* ClassName;
+    HWND Except;
+    HWND Found;
+};
+
+BOOL CALLBACK FindTopLevel(HWND Wnd, LPARAM Param) {
+    auto* S = reinterpret_cast<Search*>(Param);
+    DWORD Owner = 0;
+    GetWindowThreadProcessId(Wnd, &Owner);
+    if (Owner != S->ProcessId || Wnd == S->Except || !IsWindowVisible(Wnd) || ClassName(Wnd) != S->ClassName)
+        return TRUE;
+    S->Found = Wnd;
+    return FALSE;
+}
+
+HWND FindVisible(DWORD ProcessId, const char* Class, HWND Except) {
+    Search S{ProcessId, Class, Except, nullptr};
+    EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&S));
+    return S.Found;
+}
+
+}  // namespace
+
+void SetQuontaPath(const std::string& Path) { GQuontaPath = Path; }
+
+const std::string& QuontaPath() {
+    if (GQuontaPath.empty()) GQuontaPath = OwnFolder() + "quonta.exe";
+    return GQuontaPath;
+}
+
+QuontaSession::QuontaSession(const std::string& FolderTag) {
+    FFolder = NewFolder(FolderTag);
+    EXPECT_FALSE(FFolder.empty()) << "cannot create a test folder, error " << GetLastError();
+    FExe = FFolder + "\\quonta.exe";
+    FIni = FFolder + "\\quonta.ini";
+    EXPECT_TRUE(CopyFileA(QuontaPath().c_str(), FExe.c_str(), TRUE))
+        << "cannot copy " << QuontaPath() << ", error " << GetLastError();
+}
+
+QuontaSession::~QuontaSession() {
+    if (FProcess.hProcess) {
+        if (Running()) {
+            TerminateProcess(FProcess.hProcess, 1);
+            WaitForSingleObject(FProcess.hProcess, ShortWait);
+        }
+        CloseHandle(FProcess.hThread);
+        CloseHandle(FProcess.hProcess);
+    }
+    // A failed case leaves its folder behind to be looked at.
+    if (::testing::Test::HasFailure())
+        std::printf("kept the folder of the failed case: %s\n", FFolder.c_str());
+    else if (!FFolder.empty())
+        RemoveTree(FFolder);
+}
+
+void QuontaSession::WriteSettings(const std::string& Bytes) const {
+    std::ofstream Out(FIni, std::ios::binary);
+    Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+    EXPECT_TRUE(Out.good()) << "cannot write " << FIni;
+}
+
+bool QuontaSession::ReadSettings(std::string& Bytes) const {
+    std::ifstream In(FIni, std::ios::binary);
+    if (!In) return false;
+    Bytes.assign(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+    return true;
+}
+
+::testing::AssertionResult QuontaSession::Start() {
+    STARTUPINFOA Startup = {};
+    Startup.cb = sizeof Startup;
+    std::string CommandLine = "\"" + FExe + "\"";
+    if (!CreateProcessA(FExe.c_str(), &CommandLine[0], nullptr, nullptr, FALSE, 0, nullptr, FFolder.c_str(),
+                        &Startup, &FProcess))
+        return ::testing::AssertionFailure() << "cannot start " << FExe << ", error " << GetLastError();
+    const bool Shown = WaitUntil(
+        [&] {
+            FForm = FindVisible(FProcess.dwProcessId, "TForm1", nullptr);
+            return FForm != nullptr || !Running();
+        },
+        LongWait);
+    if (!FForm)
+        return ::testing::AssertionFailure()
+               << (Shown ? "quonta.exe ended without showing a TForm1 window, exit code " + std::to_string(ExitCode())
+                         : std::string("no visible TForm1 window within the wait"));
+    WaitForInputIdle(FProcess.hProcess, ShortWait);
+    if (!Settle()) return ::testing::AssertionFailure() << "the main window does not answer messages";
+    return ::testing::AssertionSuccess();
+}
+
+bool QuontaSession::Running() const {
+    return FProcess.hProcess && WaitForSingleObject(FProcess.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool QuontaSession::WaitForExit(DWORD TimeoutMs) {
+    return WaitForSingleObject(FProcess.hProcess, TimeoutMs) == WAIT_OBJECT_0;
+}
+
+DWORD QuontaSession::ExitCode() const {
+    DWORD Code = STILL_ACTIVE;
+    GetExitCodeProcess(FProcess.hProcess, &Code);
+    return Code;
+}
+
+bool QuontaSession::Settle() const {
+    DWORD_PTR Ignored;
+    return SendMessageTimeoutA(FForm, WM_NULL, 0, 0, SMTO_NORMAL, ShortWait, &Ignored) != 0;
+}
+
+HWND QuontaSession::WaitForWindow(const char* Class, DWORD TimeoutMs) const {
+    HWND Found = nullptr;
+    WaitUntil([&] { return (Found = FindVisible(FProcess.dwProcessId, Class, FForm)) != nullptr; }, TimeoutMs);
+    return Found;
+}

@@ -1,0 +1,70 @@
+// One run of the real quonta.exe: a fresh folder holding a copy of the program
+// (and, when a test prepares one, its settings file), the process, and its
+// main window once it shows.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+// The program under test; by default quonta.exe next to the test driver.
+void SetQuontaPath(const std::string& Path);
+const std::string& QuontaPath();
+
+class QuontaSession {
+public:
+    // FolderTag becomes part of the folder's name (ANSI bytes, may be Shift-JIS).
+    explicit QuontaSession(const std::string& FolderTag = "");
+    ~QuontaSession();
+    QuontaSession(const QuontaSession&) = delete;
+    QuontaSession& operator=(const QuontaSession&) = delete;
+
+    const std::string& Folder() const { return FFolder; }
+    const std::string& ExePath() const { return FExe; }
+    const std::string& IniPath() const { return FIni; }
+
+    void WriteSettings(const std::string& Bytes) const;
+    bool ReadSettings(std::string& Bytes) const;
+
+    // Starts the program and waits for its visible main window.
+    ::testing::AssertionResult Start();
+    HWND Form() const { return FForm; }
+    HANDLE Process() const { return FProcess.hProcess; }
+    DWORD ProcessId() const { return FProcess.dwProcessId; }
+
+    bool Running() const;
+    // Waits for the process to end; false if it is still running after TimeoutMs.
+    bool WaitForExit(DWORD TimeoutMs);
+    DWORD ExitCode() const;
+    // Returns once the program's message loop has handled everything sent before.
+    bool Settle() const;
+
+    // A visible top-level window of the program with that class, other than the
+    // main window, or nullptr after TimeoutMs.
+    HWND WaitForWindow(const char* ClassName, DWORD TimeoutMs) const;
+
+private:
+    std::string FFolder;
+    std::string FExe;
+    std::string FIni;
+    PROCESS_INFORMATION FProcess{};
+    HWND FForm = nullptr;
+};
+
+// Polls Done every 20 ms until it holds or TimeoutMs has passed.
+template <class Predicate>
+bool WaitUntil(Predicate Done, DWORD TimeoutMs) {
+    const DWORD Start = GetTickCount();
+    for (;;) {
+        if (Done()) return true;
+        if (GetTickCount() - Start >= TimeoutMs) return false;
+        Sleep(20);
+    }
+}
+
+// Every start and every step of the program runs under emulation here, so
+// waits are generous; they end as soon as the awaited state is there.
+constexpr DWORD LongWait = 90000;
+constexpr DWORD ShortWait = 15000;

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs the end-to-end driver against the real quonta.exe. Expects the Wine of
+# scripts/wine-env.sh ($WINE, $DISPLAY) and prints ctest's summary line, which
+# scripts/run-tests.sh adds to its totals.
+#
+#   QUONTA_E2E_BUILD  the Win32 build folder (default build/win32)
+#   further arguments go to the driver (e.g. --gtest_filter=FirstStart.*)
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${QUONTA_E2E_BUILD:-$root/build/win32}
+driver=$build/quonta_e2e.exe
+
+summary() {  # passed-count failed-count
+  local total=$(($1 + $2)) percent=0
+  [ "$total" -gt 0 ] && percent=$((100 * $1 / total))
+  echo "$percent% tests passed, $2 tests failed out of $total"
+}
+
+if [ -z "${WINE:-}" ]; then
+  echo "e2e: source scripts/wine-env.sh first" >&2
+  summary 0 1
+  exit 1
+fi
+if [ ! -f "$driver" ] || [ ! -f "$build/quonta.exe" ]; then
+  echo "e2e: $driver or quonta.exe is not built" >&2
+  summary 0 1
+  exit 1
+fi
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+"$WINE" "$driver" --gtest_color=no "$@" >"$log" 2>&1
+status=$?
+tr -d '\r' <"$log"
+
+ran=$(tr -d '\r' <"$log" | sed -nE 's/^\[==========\] ([0-9]+) tests? from .* ran\..*/\1/p' | tail -n 1)
+failed=$(tr -d '\r' <"$log" | sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below:.*/\1/p' | tail -n 1)
+if [ -z "$ran" ]; then
+  echo "e2e: the driver ended (status $status) without a test summary" >&2
+  summary 0 1
+  exit 1
+fi
+failed=${failed:-0}
+if [ "$status" -ne 0 ] && [ "$failed" -eq 0 ]; then
+  echo "e2e: the driver ended with status $status although no test failed" >&2
+  failed=1
+  ran=$((ran + 1))
+fi
+summary $((ran - failed)) "$failed"
+[ "$failed" -eq 0 ]
