@@ -47,6 +47,16 @@ std::string IniDoc::Text() const {
     return Out;
 }
 
+bool operator==(const Placement& A, const Placement& B) {
+    return A.Flags == B.Flags && A.Show == B.Show && A.MaxX == B.MaxX && A.MaxY == B.MaxY && A.X == B.X &&
+           A.Y == B.Y && A.XSize == B.XSize && A.YSize == B.YSize;
+}
+
+void PrintTo(const Placement& P, std::ostream* Out) {
+    *Out << "Flags " << P.Flags << " Show " << P.Show << " Max " << P.MaxX << "," << P.MaxY << " normal " << P.X
+         << "," << P.Y << " to " << P.XSize << "," << P.YSize;
+}
+
 std::string Bracketed(const std::string& Text) { return "\xA2" + Text + "\xA3"; }
 
 void ApplySave(IniDoc& Doc, const Placement& Window, const LauncherState& State) {

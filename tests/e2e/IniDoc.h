@@ -44,6 +44,8 @@ struct SlotRecord {
 struct Placement {
     int32_t Flags, Show, MaxX, MaxY, X, Y, XSize, YSize;
 };
+bool operator==(const Placement& A, const Placement& B);
+void PrintTo(const Placement& P, std::ostream* Out);
 
 // Everything a save writes, in the values it writes them with.
 struct LauncherState {

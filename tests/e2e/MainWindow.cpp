@@ -136,6 +136,22 @@ SIZE ClientSize(HWND Wnd) {
     return {R.right - R.left, R.bottom - R.top};
 }
 
+SIZE OuterSizeFor(HWND Form) {
+    RECT R = {0, 0, 259, 79};
+    AdjustWindowRectEx(&R, static_cast<DWORD>(GetWindowLongA(Form, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(Form, GWL_EXSTYLE)));
+    return {R.right - R.left, R.bottom - R.top};
+}
+
+Placement PlacementOf(HWND Form) {
+    WINDOWPLACEMENT P = {};
+    P.length = sizeof P;
+    GetWindowPlacement(Form, &P);
+    return {static_cast<int32_t>(P.flags), static_cast<int32_t>(P.showCmd), P.ptMaxPosition.x, P.ptMaxPosition.y,
+            P.rcNormalPosition.left,       P.rcNormalPosition.top,          P.rcNormalPosition.right,
+            P.rcNormalPosition.bottom};
+}
+
 ::testing::AssertionResult MainWindow::Find(HANDLE TheProcess, HWND TheForm) {
     Process = TheProcess;
     Form = TheForm;

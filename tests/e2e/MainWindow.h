@@ -10,14 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include "IniDoc.h"
+
 std::string ClassOf(HWND Wnd);
 std::string TextOf(HWND Wnd);  // ANSI bytes, through WM_GETTEXT
 std::wstring WideTextOf(HWND Wnd);
 std::vector<HWND> ChildrenOf(HWND Parent);
 // A child's rectangle in its parent's client coordinates.
 RECT BoundsInParent(HWND Wnd);
-// Client size, outer rectangle and placement of a top-level window.
 SIZE ClientSize(HWND Wnd);
+// The outer size of a window of this style with the main window's client area.
+SIZE OuterSizeFor(HWND Form);
+Placement PlacementOf(HWND Form);
 
 // The window tree the program must have: the form, its only child (the page
 // control), the three tab sheets and the fifteen slot buttons.

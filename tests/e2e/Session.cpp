@@ -167,3 +167,80 @@ HWND QuontaSession::WaitForWindow(const char* Class, DWORD TimeoutMs) const {
     WaitUntil([&] { return (Found = FindVisible(FProcess.dwProcessId, Class, FForm)) != nullptr; }, TimeoutMs);
     return Found;
 }
+
+const char* NameOf(CloseRequest Request) {
+    switch (Request) {
+        case CloseRequest::CloseMessage: return "WM_CLOSE";
+        case CloseRequest::SystemMenuClose: return "SC_CLOSE";
+        case CloseRequest::AltF4: return "Alt+F4";
+        case CloseRequest::QueryEndSession: return "WM_QUERYENDSESSION";
+    }
+    return "?";
+}
+
+namespace {
+
+INPUT Key(WORD VirtualKey, bool Up) {
+    INPUT In = {};
+    In.type = INPUT_KEYBOARD;
+    In.ki.wVk = VirtualKey;
+    In.ki.wScan = static_cast<WORD>(MapVirtualKeyA(VirtualKey, MAPVK_VK_TO_VSC));
+    In.ki.dwFlags = Up ? KEYEVENTF_KEYUP : 0;
+    return In;
+}
+
+}  // namespace
+
+::testing::AssertionResult RequestClose(HWND Form, CloseRequest Request, LRESULT* Answer) {
+    switch (Request) {
+        case CloseRequest::CloseMessage:
+            PostMessageA(Form, WM_CLOSE, 0, 0);
+            break;
+        case CloseRequest::SystemMenuClose:
+            PostMessageA(Form, WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+        case CloseRequest::AltF4: {
+            // Keys go to the foreground window, as they would from a keyboard.
+            if (!WaitUntil([&] { SetForegroundWindow(Form); return GetForegroundWindow() == Form; }, ShortWait))
+                return ::testing::AssertionFailure() << "the main window does not come to the foreground";
+            INPUT Keys[] = {Key(VK_MENU, false), Key(VK_F4, false), Key(VK_F4, true), Key(VK_MENU, true)};
+            if (SendInput(4, Keys, sizeof(INPUT)) != 4)
+                return ::testing::AssertionFailure() << "SendInput failed, error " << GetLastError();
+            break;
+        }
+        case CloseRequest::QueryEndSession: {
+            DWORD_PTR Result = 0;
+            if (!SendMessageTimeoutA(Form, WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, LongWait, &Result))
+                return ::testing::AssertionFailure() << "WM_QUERYENDSESSION got no answer";
+            if (Answer) *Answer = static_cast<LRESULT>(Result);
+            break;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+PendingQueryEndSession::PendingQueryEndSession(HWND Form) : FForm(Form) {
+    FThread = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+}
+
+PendingQueryEndSession::~PendingQueryEndSession() {
+    if (!FThread) return;
+    // The thread cannot be left running on this object; the send times out.
+    WaitForSingleObject(FThread, LongWait);
+    CloseHandle(FThread);
+}
+
+DWORD WINAPI PendingQueryEndSession::Run(void* Self) {
+    auto* Query = static_cast<PendingQueryEndSession*>(Self);
+    DWORD_PTR Result = 0;
+    Query->FDelivered =
+        SendMessageTimeoutA(Query->FForm, WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, LongWait, &Result) != 0;
+    Query->FAnswer = static_cast<LRESULT>(Result);
+    return 0;
+}
+
+bool PendingQueryEndSession::Wait(DWORD TimeoutMs, LRESULT& Answer) {
+    if (!FThread || WaitForSingleObject(FThread, TimeoutMs) != WAIT_OBJECT_0 || !FDelivered) return false;
+    Answer = FAnswer;
+    return true;
+}

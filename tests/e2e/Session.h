@@ -53,6 +53,31 @@ private:
     HWND FForm = nullptr;
 };
 
+// The ways a user or the system asks the main window to close.
+enum class CloseRequest { CloseMessage, SystemMenuClose, AltF4, QueryEndSession };
+const char* NameOf(CloseRequest Request);
+
+// Makes the request. For QueryEndSession the program's answer (nonzero: it may
+// end) goes to *Answer, and the call returns once the program has answered.
+::testing::AssertionResult RequestClose(HWND Form, CloseRequest Request, LRESULT* Answer = nullptr);
+
+// WM_QUERYENDSESSION sent from a thread of its own, for when the program is
+// expected to hold it (behind a message box) until the test has acted.
+class PendingQueryEndSession {
+public:
+    explicit PendingQueryEndSession(HWND Form);
+    ~PendingQueryEndSession();
+    // Waits for the answer; false if none came within TimeoutMs.
+    bool Wait(DWORD TimeoutMs, LRESULT& Answer);
+
+private:
+    static DWORD WINAPI Run(void* Self);
+    HWND FForm;
+    HANDLE FThread = nullptr;
+    LRESULT FAnswer = 0;
+    BOOL FDelivered = FALSE;
+};
+
 // Polls Done every 20 ms until it holds or TimeoutMs has passed.
 template <class Predicate>
 bool WaitUntil(Predicate Done, DWORD TimeoutMs) {

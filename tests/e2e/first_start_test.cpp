@@ -8,22 +8,6 @@
 
 namespace {
 
-SIZE OuterSize(HWND Form) {
-    RECT R = {0, 0, 259, 79};
-    AdjustWindowRectEx(&R, static_cast<DWORD>(GetWindowLongA(Form, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongA(Form, GWL_EXSTYLE)));
-    return {R.right - R.left, R.bottom - R.top};
-}
-
-Placement PlacementOf(HWND Form) {
-    WINDOWPLACEMENT P = {};
-    P.length = sizeof P;
-    GetWindowPlacement(Form, &P);
-    return {static_cast<int32_t>(P.flags),     static_cast<int32_t>(P.showCmd), P.ptMaxPosition.x,
-            P.ptMaxPosition.y,                 P.rcNormalPosition.left,         P.rcNormalPosition.top,
-            P.rcNormalPosition.right,          P.rcNormalPosition.bottom};
-}
-
 TEST(FirstStart, ShowsTheDefaultWindowAndTheFirstCloseWritesEveryKeyInOrder) {
     QuontaSession Run;
     ASSERT_TRUE(Run.Start());
@@ -38,7 +22,7 @@ TEST(FirstStart, ShowsTheDefaultWindowAndTheFirstCloseWritesEveryKeyInOrder) {
     EXPECT_EQ(Client.cy, 79);
     RECT Outer = {};
     GetWindowRect(Form, &Outer);
-    const SIZE Size = OuterSize(Form);
+    const SIZE Size = OuterSizeFor(Form);
     EXPECT_EQ(Outer.left, 245);
     EXPECT_EQ(Outer.top, 136);
     EXPECT_EQ(Outer.right - Outer.left, Size.cx);
