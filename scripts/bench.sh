@@ -12,8 +12,11 @@ cd "$root"
 build=${QUONTA_BENCH_BUILD:-build/win32}
 runs=${QUONTA_BENCH_RUNS:-7}
 
-cmake --build "$build" --target quonta empty_window launch_timer >/dev/null || {
-  echo "bench: cannot build the benchmark programs in $build" >&2; exit 1; }
+if ! out=$(cmake --build "$build" --target quonta empty_window launch_timer 2>&1); then
+  echo "$out" >&2
+  echo "bench: cannot build the benchmark programs in $build" >&2
+  exit 1
+fi
 
 # shellcheck source=wine-env.sh
 source scripts/wine-env.sh || { echo "bench: Wine could not be set up" >&2; exit 1; }
