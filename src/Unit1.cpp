@@ -34,7 +34,7 @@ const MainMenuEntry MainMenuLayout[] = {
 const char* const Window = "Window";
 const char* const TabSetting = "TabSetting";
 
-std::string Key(int Slot) { return std::to_string(Slot); }
+AnsiString Key(int Slot) { return IntToStr(Slot); }
 
 // The file-name part of a path less its last four bytes (".exe"), without a
 // lead byte that the cut would leave alone.
@@ -72,9 +72,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
     TTabSheet** Sheets[] = {&TabSheet1, &TabSheet2, &TabSheet3};
     for (int P = 0; P < 3; ++P) {
         TTabSheet* Sheet = new TTabSheet(this);
-        Sheet->Name = "TabSheet" + std::to_string(P + 1);
+        Sheet->Name = "TabSheet" + IntToStr(P + 1);
         Sheet->SetPageControl(PageControl1);
-        Sheet->SetCaption(std::to_string(P + 1));
+        Sheet->SetCaption(IntToStr(P + 1));
         *Sheets[P] = Sheet;
     }
     PageControl1->SetActivePage(TabSheet1);

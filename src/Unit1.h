@@ -48,9 +48,9 @@ public:
     void About1Click(TObject* Sender);
     void Exit1Click(TObject* Sender);
 
-    int32_t SlotStateOf(int Slot) const { return SlotState.at(static_cast<size_t>(Slot)); }
-    const AnsiString& SlotPathOf(int Slot) const { return SlotPath.at(static_cast<size_t>(Slot)); }
-    const AnsiString& SlotHintOf(int Slot) const { return SlotHint.at(static_cast<size_t>(Slot)); }
+    int32_t SlotStateOf(int Slot) const { return SlotState[static_cast<size_t>(Slot)]; }
+    const AnsiString& SlotPathOf(int Slot) const { return SlotPath[static_cast<size_t>(Slot)]; }
+    const AnsiString& SlotHintOf(int Slot) const { return SlotHint[static_cast<size_t>(Slot)]; }
 
 private:
     void LoadState();

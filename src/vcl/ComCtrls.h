@@ -34,7 +34,7 @@ public:
     ~TPageControl() override;
 
     int PageCount() const { return static_cast<int>(FPages.size()); }
-    TTabSheet* Pages(int Index) const { return FPages.at(static_cast<size_t>(Index)); }
+    TTabSheet* Pages(int Index) const { return FPages[static_cast<size_t>(Index)]; }
 
     TTabSheet* ActivePage() const { return FActivePage; }
     void SetActivePage(TTabSheet* Page);

@@ -12,3 +12,16 @@ size_t LastDelimiter(const AnsiString& Delimiters, const AnsiString& S) {
     }
     return Found;
 }
+
+AnsiString IntToStr(int32_t Value) {
+    // In unsigned arithmetic so that the most negative value has a magnitude too.
+    uint32_t Magnitude = Value < 0 ? 0u - static_cast<uint32_t>(Value) : static_cast<uint32_t>(Value);
+    char Buf[12];
+    char* P = Buf + sizeof Buf;
+    do {
+        *--P = static_cast<char>('0' + Magnitude % 10);
+        Magnitude /= 10;
+    } while (Magnitude);
+    if (Value < 0) *--P = '-';
+    return AnsiString(P, Buf + sizeof Buf);
+}

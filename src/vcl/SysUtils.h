@@ -20,3 +20,7 @@ std::wstring AnsiToWide(const AnsiString& S);
 // Index of the last byte of S that is Delimiter as a character of its own,
 // never the trail byte of a double-byte character; npos when there is none.
 size_t LastDelimiter(const AnsiString& Delimiters, const AnsiString& S);
+
+// Decimal text of Value: digits, a leading "-" when negative, nothing else.
+// The library's own formatting drags a whole printf into the program.
+AnsiString IntToStr(int32_t Value);
