@@ -93,6 +93,8 @@ Parsed ParseLine(const std::string& Text, const Line& L) {
         P.NameEnd = TrimBlanksRight(Text, P.NameBegin, Close);
         return P;
     }
+    // "=" and the blanks are below 0x40, so never the trail byte of a
+    // double-byte character: a plain byte search finds them.
     size_t Eq = Begin;
     while (Eq < L.End && Text[Eq] != '=') ++Eq;
     if (Eq == L.End) return P;

@@ -5,9 +5,11 @@
 // A line ends at CR LF, LF or a lone CR. A section header is a line whose first
 // non-blank byte is "[", its name running to the last "]" of the line. An entry
 // is any other line holding "=": the key is what stands before the first "=",
-// the value what follows it, both without the blanks (space, tab) around them.
-// Names match without the blanks around them and regardless of ASCII letter
-// case; a double-byte character matches only itself. Only the first section of a name and its first entry of a key count.
+// the value what follows it. Names and values count without the blanks (space,
+// tab) around them. Names match regardless of ASCII letter case; a double-byte
+// character matches only itself. Only the first section of a name, and in it
+// only the first entry of a key, count. Lines before the first header belong to
+// no section.
 #pragma once
 
 #include <cstddef>
