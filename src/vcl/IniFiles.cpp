@@ -79,5 +79,5 @@ int32_t TIniFile::ReadInteger(const AnsiString& Section, const AnsiString& Ident
 }
 
 void TIniFile::WriteInteger(const AnsiString& Section, const AnsiString& Ident, int32_t Value) {
-    WriteString(Section, Ident, std::to_string(Value));
+    WriteString(Section, Ident, IntToStr(Value));
 }
