@@ -352,6 +352,36 @@ BOOL CALLBACK CollectTooltips(HWND Wnd, LPARAM Param) {
     return Failed ? Failure : ::testing::AssertionSuccess();
 }
 
+bool HoverTooltip(const MainWindow& Window, int Slot, std::string& Text) {
+    RECT R;
+    GetWindowRect(Window.Buttons[Slot], &R);
+    SetCursorPos((R.left + R.right) / 2, (R.top + R.bottom) / 2);
+    DWORD Pid = 0;
+    GetWindowThreadProcessId(Window.Form, &Pid);
+    HWND Shown = nullptr;
+    WaitUntil(
+        [&] {
+            TooltipSearch Search{Pid, Window.Form, {}};
+            EnumWindows(CollectTooltips, reinterpret_cast<LPARAM>(&Search));
+            for (HWND Tip : Search.Found)
+                if (IsWindowVisible(Tip)) Shown = Tip;
+            return Shown != nullptr;
+        },
+        ShortWait);
+    if (Shown) {
+        // GetWindowText would give the text the system keeps for the window,
+        // not the tip's: ask the tooltip itself.
+        std::wstring Tip(4096, L'\0');
+        DWORD_PTR Length = 0;
+        SendMessageTimeoutW(Shown, WM_GETTEXT, Tip.size(), reinterpret_cast<LPARAM>(&Tip[0]), SMTO_NORMAL, ShortWait,
+                            &Length);
+        Tip.resize(Tip.find(L'\0'));
+        Text = AnsiOf(Tip);
+    }
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    return Shown != nullptr;
+}
+
 namespace {
 
 struct Capture {

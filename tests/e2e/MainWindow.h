@@ -55,6 +55,10 @@ struct SlotTooltips {
 };
 ::testing::AssertionResult ReadTooltips(const MainWindow& Window, SlotTooltips& Out);
 
+// Rests the pointer on the slot's button, as a user would, and returns the
+// text of the tooltip that shows, or false when none shows within the wait.
+bool HoverTooltip(const MainWindow& Window, int Slot, std::string& Text);
+
 enum class Face { Plain, Icon, Unknown };
 // Looks at the button's pixels on the screen: a plain raised face in the
 // button-face colour, or an icon drawn on it. Waits up to a few seconds for

@@ -38,6 +38,8 @@ void ExpectFaces(const MainWindow& Window, std::initializer_list<int> IconSlots)
 TEST(SettingsFile, HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave) {
     QuontaSession Run;
     const std::string Exe = Run.ExePath();
+    // The longest text that survives the accessor's 1024-byte read in brackets.
+    const std::string Longest = " " + std::string(1019, 'x') + " ";
     const std::string Input =
         "[Window]\r\n"
         "Form.X=0x10\r\n"
@@ -58,6 +60,7 @@ TEST(SettingsFile, HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave) {
         "7=$1\r\n"
         "12=abc\r\n"
         "13= 1\r\n"
+        "14=1\r\n"
         "Note=unknown key\r\n"
         "[Path]\r\n"
         "1=" + Exe + "\r\n"
@@ -66,13 +69,15 @@ TEST(SettingsFile, HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave) {
         "4=\"C:\\no such dir\\missing.exe\"\r\n"
         "7=" + Bracketed(Exe) + "\r\n"
         "13=" + Bracketed(Exe) + "\r\n"
+        "14=" + Bracketed("C:\\gone.exe") + "\r\n"
         "[Hint]\r\n"
         "1=Quonta\r\n"
         "2=" + Bracketed("inert hint") + "\r\n"
         "3=" + Bracketed("empty hint") + "\r\n"
         "4=" + Bracketed(Missing) + "\r\n"
         "7=" + Bracketed(ShowTools) + "\r\n"
-        "13=" + Bracketed(" note pad ") + "\r\n";
+        "13=" + Bracketed(" note pad ") + "\r\n"
+        "14=" + Bracketed(Longest) + "\r\n";
     Run.WriteSettings(Input);
 
     LauncherState State;
@@ -86,6 +91,7 @@ TEST(SettingsFile, HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave) {
     State.Slots[4] = {1, "C:\\no such dir\\missing.exe", Missing};
     State.Slots[7] = {1, Exe, ShowTools};
     State.Slots[13] = {1, Exe, " note pad "};
+    State.Slots[14] = {1, "C:\\gone.exe", Longest};
 
     ASSERT_TRUE(Run.Start());
     MainWindow Window;
@@ -106,6 +112,9 @@ TEST(SettingsFile, HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave) {
         EXPECT_EQ(Visible(Tips.Text[Slot]), Visible(Want)) << "tooltip of slot " << Slot;
     }
     ExpectFaces(Window, {1, 7, 13});
+    std::string Hovered;
+    EXPECT_TRUE(HoverTooltip(Window, 13, Hovered)) << "no tooltip shows over slot 13";
+    EXPECT_EQ(Hovered, " note pad ");
 
     // Only X and Y are given, the first in hexadecimal: the right and bottom
     // edges stay where the layout put them.
