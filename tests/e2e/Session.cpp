@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -128,12 +129,19 @@ bool QuontaSession::ReadSettings(std::string& Bytes) const {
     if (!CreateProcessA(FExe.c_str(), &CommandLine[0], nullptr, nullptr, FALSE, 0, nullptr, FFolder.c_str(),
                         &Startup, &FProcess))
         return ::testing::AssertionFailure() << "cannot start " << FExe << ", error " << GetLastError();
+    HWND Box = nullptr;
     const bool Shown = WaitUntil(
         [&] {
             FForm = FindVisible(FProcess.dwProcessId, "TForm1", nullptr);
-            return FForm != nullptr || !Running();
+            Box = FForm ? nullptr : FindVisible(FProcess.dwProcessId, "#32770", nullptr);
+            return FForm != nullptr || Box != nullptr || !Running();
         },
         LongWait);
+    if (Box) {
+        char Text[1024] = {};
+        GetDlgItemTextA(Box, 0xFFFF, Text, sizeof Text);
+        return ::testing::AssertionFailure() << "quonta.exe shows a message box instead of its window: " << Text;
+    }
     if (!FForm)
         return ::testing::AssertionFailure()
                << (Shown ? "quonta.exe ended without showing a TForm1 window, exit code " + std::to_string(ExitCode())
