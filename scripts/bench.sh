@@ -88,6 +88,11 @@ s_ratio=$(ratio "$size" 204800)
 echo "Wine $("$WINE" --version 2>/dev/null), $runs runs of each program"
 echo "start-up to visible window, median: quonta.exe $q_ms ms, empty window $e_ms ms"
 echo "  ratio $t_ratio (target <= 1.15): $(verdict "$t_ratio" 1.15)"
+q_min=$(tr ' ' '\n' <<<"${time_of[0]}" | grep . | sort -n | head -n 1)
+e_min=$(tr ' ' '\n' <<<"${time_of[1]}" | grep . | sort -n | head -n 1)
+# Other work on the machine only ever adds time: the fastest runs show the
+# difference best when the medians are noisy.
+echo "  fastest: quonta.exe $q_min ms, empty window $e_min ms, ratio $(ratio "$q_min" "$e_min")"
 echo "  all runs (ms): quonta.exe ${time_of[0]}| empty window ${time_of[1]}"
 echo "private memory once shown, median: quonta.exe $q_kb kB, empty window $e_kb kB"
 echo "  ratio $m_ratio (target <= 1.25): $(verdict "$m_ratio" 1.25)"
