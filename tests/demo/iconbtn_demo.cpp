@@ -1,5 +1,5 @@
 // The six button styles side by side: at rest, with the pointer over them, and
-// held down. The bottom row is live. "--for=MS" closes the window after MS
+// held down, each a 48 x 48 button round a 32 x 32 icon. The bottom row is live. "--for=MS" closes the window after MS
 // milliseconds (for screenshots).
 #include <windows.h>
 #include <shellapi.h>
@@ -14,7 +14,7 @@ namespace {
 
 const wchar_t* const StyleNames[] = {L"bsNone", L"bsLowered", L"bsRaised", L"bsFrame", L"bsGroove", L"bsIELike"};
 const wchar_t* const RowNames[] = {L"静止", L"ホバー", L"押下", L"操作"};
-constexpr int ColumnLeft = 84, ColumnStep = 84, RowTop = 34, RowStep = 58, Size = 40;
+constexpr int ColumnLeft = 76, ColumnStep = 76, RowTop = 30, RowStep = 60, Size = 48;
 
 class TIconBtnDemo : public TCustomControl {
 public:
@@ -39,7 +39,8 @@ protected:
     }
     void Paint() override {
         TCanvas& C = *Canvas();
-        C.FillRect(ClientRect(), clWindow);
+        // A mid tone, so that both the light and the dark lines of a ring show.
+        C.FillRect(ClientRect(), 0xB0A090);
         for (int Col = 0; Col < 6; ++Col) {
             const int X = ColumnLeft + Col * ColumnStep;
             C.TextCentered({X - 20, 4, X + Size + 20, RowTop - 6}, StyleNames[Col], *Font());
@@ -107,7 +108,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR CmdLine, int) {
             B->SetParent(Form);
             B->SetBounds(ColumnLeft + Col * ColumnStep, RowTop + Row * RowStep, Size, Size);
             B->SetButtonStyle(static_cast<TButtonStyle>(Col));
-            B->SetStretch(true);
+            // Unstretched, so that face and rings show round the 32 x 32 icon.
+            B->SetStretch(false);
             B->SetIcon(&Icon);
             B->Loaded();
             if (Row == 1 || Row == 2) {
