@@ -3,7 +3,8 @@
 # scripts/wine-env.sh ($WINE, $DISPLAY) and prints ctest's summary line, which
 # scripts/run-tests.sh adds to its totals.
 #
-#   QUONTA_E2E_BUILD  the Win32 build folder (default build/win32)
+#   QUONTA_E2E_BUILD    the Win32 build folder (default build/win32)
+#   QUONTA_E2E_TIMEOUT  seconds before a hung driver is stopped (default 1200)
 #   further arguments go to the driver (e.g. --gtest_filter=FirstStart.*)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -29,15 +30,19 @@ fi
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-"$WINE" "$driver" --gtest_color=no "$@" >"$log" 2>&1
+timeout "${QUONTA_E2E_TIMEOUT:-1200}" "$WINE" "$driver" --gtest_color=no "$@" >"$log" 2>&1
 status=$?
-tr -d '\r' <"$log"
+tr -d '\r' <"$log" >"$log.txt" && mv "$log.txt" "$log"
+cat "$log"
 
-ran=$(tr -d '\r' <"$log" | sed -nE 's/^\[==========\] ([0-9]+) tests? from .* ran\..*/\1/p' | tail -n 1)
-failed=$(tr -d '\r' <"$log" | sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below:.*/\1/p' | tail -n 1)
+ran=$(sed -nE 's/^\[==========\] ([0-9]+) tests? from .* ran\..*/\1/p' "$log" | tail -n 1)
+failed=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below:.*/\1/p' "$log" | tail -n 1)
 if [ -z "$ran" ]; then
+  # The driver died or hung: what finished counts, and so does the case it was in.
+  passed=$(grep -c '^\[       OK \]' "$log")
+  failed=$(grep -cE '^\[  FAILED  \] [A-Za-z]' "$log")
   echo "e2e: the driver ended (status $status) without a test summary" >&2
-  summary 0 1
+  summary "$passed" $((failed + 1))
   exit 1
 fi
 failed=${failed:-0}
