@@ -100,7 +100,9 @@ HICON SolidIcon(COLORREF Color) {
 class IconButtonWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetExceptionHook([](const Exception& E) { ADD_FAILURE() << "handler failed: " << E.Message().size(); });
+        SetExceptionHook([](const Exception& E) {
+            ADD_FAILURE() << "a handler failed: " << std::string(E.Message().begin(), E.Message().end());
+        });
         Host = new TTestHost;
         Raised = Make(bsRaised, 20, true);
         Frame = Make(bsFrame, 80, false);
