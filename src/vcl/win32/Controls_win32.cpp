@@ -50,7 +50,16 @@ WNDPROC OriginalProc(HWND Wnd) {
 }
 
 std::wstring LastErrorText(const std::wstring& What) {
-    return What + L" (エラー " + std::to_wstring(GetLastError()) + L")";
+    // Digits by hand: the library's formatting would pull a whole printf in.
+    wchar_t Digits[11];
+    wchar_t* P = Digits + 10;
+    *P = L'\0';
+    DWORD Code = GetLastError();
+    do {
+        *--P = static_cast<wchar_t>(L'0' + Code % 10);
+        Code /= 10;
+    } while (Code);
+    return What + L" (エラー " + P + L")";
 }
 
 LRESULT CALLBACK StaticWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
