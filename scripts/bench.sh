@@ -4,15 +4,25 @@
 # to a visible window (median of several runs), the private memory once shown
 # (median), and the size of quonta.exe. Prints each figure against its target.
 #
-#   QUONTA_BENCH_BUILD  the Win32 build folder (default build/win32)
+#   QUONTA_BENCH_BUILD  the Win32 build folder (default build/bench: the
+#                       product's own configuration, without the tests)
 #   QUONTA_BENCH_RUNS   runs of each program (default 7)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-build=${QUONTA_BENCH_BUILD:-build/win32}
+build=${QUONTA_BENCH_BUILD:-build/bench}
 runs=${QUONTA_BENCH_RUNS:-7}
 
-if ! out=$(cmake --build "$build" --target quonta empty_window launch_timer 2>&1); then
+# The figures are those of the program as shipped: the test build leaves out
+# the whole-program optimisation.
+if [ ! -f "$build/CMakeCache.txt" ] &&
+   ! out=$(cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+             -DCMAKE_BUILD_TYPE=MinSizeRel -DQUONTA_TESTS=OFF 2>&1); then
+  echo "$out" >&2
+  echo "bench: cannot configure $build" >&2
+  exit 1
+fi
+if ! out=$(cmake --build "$build" --target quonta empty_window launch_timer -j "$(nproc)" 2>&1); then
   echo "$out" >&2
   echo "bench: cannot build the benchmark programs in $build" >&2
   exit 1
