@@ -13,7 +13,7 @@
 #include "IniDoc.h"
 
 std::string ClassOf(HWND Wnd);
-std::string TextOf(HWND Wnd);  // ANSI bytes, through WM_GETTEXT
+std::string TextOf(HWND Wnd);  // ANSI bytes, as GetWindowTextA gives them
 std::wstring WideTextOf(HWND Wnd);
 std::vector<HWND> ChildrenOf(HWND Parent);
 // A child's rectangle in its parent's client coordinates.
