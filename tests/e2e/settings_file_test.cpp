@@ -58,6 +58,7 @@ TEST(SettingsFile, HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave) {
         "3=0\r\n"
         "4=1\r\n"
         "7=$1\r\n"
+        "10=1\r\n"
         "12=abc\r\n"
         "13= 1\r\n"
         "14=1\r\n"
@@ -76,6 +77,7 @@ TEST(SettingsFile, HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave) {
         "3=" + Bracketed("empty hint") + "\r\n"
         "4=" + Bracketed(Missing) + "\r\n"
         "7=" + Bracketed(ShowTools) + "\r\n"
+        "10=" + Bracketed("no path") + "\r\n"
         "13=" + Bracketed(" note pad ") + "\r\n"
         "14=" + Bracketed(Longest) + "\r\n";
     Run.WriteSettings(Input);
@@ -90,6 +92,7 @@ TEST(SettingsFile, HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave) {
     State.Slots[3] = {0, "C:\\empty\\prog.exe", "empty hint"};
     State.Slots[4] = {1, "C:\\no such dir\\missing.exe", Missing};
     State.Slots[7] = {1, Exe, ShowTools};
+    State.Slots[10] = {1, "", "no path"};
     State.Slots[13] = {1, Exe, " note pad "};
     State.Slots[14] = {1, "C:\\gone.exe", Longest};
 
