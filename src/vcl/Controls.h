@@ -374,6 +374,8 @@ struct TCreateParams {
     uint32_t WindowClassStyle = 0;  // ws::Class* flags, used when the class is registered
     int X = 0, Y = 0, Width = 0, Height = 0;
     TWindowHandle WndParent = nullptr;
+    // The child window's control ID; 0 lets the backend number it.
+    int Id = 0;
 };
 
 class TWinControl : public TControl {

@@ -45,6 +45,8 @@ void TWinControl::CreateParams(TCreateParams& Params) {
     Params.Y = Top();
     Params.Width = Width();
     Params.Height = Height();
+    // A positive Tag names the window to tools that look controls up by ID.
+    if (Tag > 0) Params.Id = Tag;
 }
 
 void TWinControl::CreateWnd() {

@@ -3,13 +3,15 @@
 # scripts/wine-env.sh ($WINE, $DISPLAY) and prints ctest's summary line, which
 # scripts/run-tests.sh adds to its totals.
 #
-#   QUONTA_E2E_BUILD    the Win32 build folder (default build/win32)
+#   QUONTA_E2E_BUILD    the Win32 test build folder, with the driver (default build/win32-tests)
+#   QUONTA_E2E_EXE      the quonta.exe under test (default build/win32/quonta.exe, the product)
 #   QUONTA_E2E_TIMEOUT  seconds before a hung driver is stopped (default 1200)
 #   further arguments go to the driver (e.g. --gtest_filter=FirstStart.*)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${QUONTA_E2E_BUILD:-$root/build/win32}
+build=${QUONTA_E2E_BUILD:-$root/build/win32-tests}
 driver=$build/quonta_e2e.exe
+exe=${QUONTA_E2E_EXE:-$root/build/win32/quonta.exe}
 
 summary() {  # passed-count failed-count
   local total=$(($1 + $2)) percent=0
@@ -22,7 +24,7 @@ if [ -z "${WINE:-}" ]; then
   summary 0 1
   exit 1
 fi
-if [ ! -f "$driver" ] || [ ! -f "$build/quonta.exe" ]; then
+if [ ! -f "$driver" ] || [ ! -f "$exe" ]; then
   echo "e2e: $driver or quonta.exe is not built" >&2
   summary 0 1
   exit 1
@@ -30,7 +32,7 @@ fi
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-timeout "${QUONTA_E2E_TIMEOUT:-1200}" "$WINE" "$driver" --gtest_color=no "$@" >"$log" 2>&1
+timeout "${QUONTA_E2E_TIMEOUT:-1200}" "$WINE" "$driver" --gtest_color=no "--quonta=Z:$(realpath "$exe" | tr / '\\\\')" "$@" >"$log" 2>&1
 status=$?
 tr -d '\r' <"$log" >"$log.txt" && mv "$log.txt" "$log"
 cat "$log"

@@ -129,7 +129,9 @@ namespace WinApi {
 TWindowHandle CreateControlWindow(TWinControl* Control, const TCreateParams& P) {
     static UINT_PTR NextChildId = 100;
     EnsureClass(P);
-    HMENU Id = (P.Style & WS_CHILD) ? reinterpret_cast<HMENU>(NextChildId++) : nullptr;
+    HMENU Id = nullptr;
+    if (P.Style & WS_CHILD)
+        Id = reinterpret_cast<HMENU>(P.Id > 0 ? static_cast<UINT_PTR>(P.Id) : NextChildId++);
     HWND Wnd = CreateWindowExW(P.ExStyle, P.WinClassName.c_str(), P.Caption.c_str(), P.Style, P.X, P.Y, P.Width,
                                P.Height, static_cast<HWND>(P.WndParent), Id, GetModuleHandleW(nullptr), Control);
     if (!Wnd) throw Exception(LastErrorText(L"ウィンドウ " + P.WinClassName + L" を作れません"));
