@@ -4,13 +4,13 @@
 # to a visible window (median of several runs), the private memory once shown
 # (median), and the size of quonta.exe. Prints each figure against its target.
 #
-#   QUONTA_BENCH_BUILD  the Win32 build folder (default build/bench: the
+#   QUONTA_BENCH_BUILD  the Win32 build folder (default build/win32, the
 #                       product's own configuration, without the tests)
 #   QUONTA_BENCH_RUNS   runs of each program (default 7)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-build=${QUONTA_BENCH_BUILD:-build/bench}
+build=${QUONTA_BENCH_BUILD:-build/win32}
 runs=${QUONTA_BENCH_RUNS:-7}
 
 # The figures are those of the program as shipped: the test build leaves out
