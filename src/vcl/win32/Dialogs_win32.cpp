@@ -5,6 +5,7 @@
 
 #include "../Dialogs.h"
 #include "../Forms.h"
+#include "SystemDll.h"
 
 namespace {
 
@@ -56,7 +57,9 @@ bool TOpenDialog::Execute() {
     Ofn.Flags = OFN_EXPLORER | OFN_ENABLESIZING;
     if (Options & ofReadOnly) Ofn.Flags |= OFN_READONLY;
     if (Options & ofHideReadOnly) Ofn.Flags |= OFN_HIDEREADONLY;
-    if (!GetOpenFileNameW(&Ofn)) return false;
+    using GetOpenFileNameWFn = BOOL(WINAPI*)(OPENFILENAMEW*);
+    static const GetOpenFileNameWFn Open = SystemProc<GetOpenFileNameWFn>(L"comdlg32.dll", "GetOpenFileNameW");
+    if (!Open || !Open(&Ofn)) return false;
     FileName = ToAnsiPath(Buffer.data());
     return true;
 }

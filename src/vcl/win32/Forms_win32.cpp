@@ -10,6 +10,7 @@
 
 #include "../FormsApi.h"
 #include "../WinApi.h"
+#include "SystemDll.h"
 
 namespace WinApi {
 
@@ -243,7 +244,10 @@ std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset) {
 }
 
 TIconHandle ExtractIcon(const AnsiString& File, unsigned Index) {
-    HICON Icon = ::ExtractIconA(::GetModuleHandleW(nullptr), File.c_str(), Index);
+    using ExtractIconAFn = HICON(WINAPI*)(HINSTANCE, LPCSTR, UINT);
+    static const ExtractIconAFn Extract = SystemProc<ExtractIconAFn>(L"shell32.dll", "ExtractIconA");
+    if (!Extract) return nullptr;
+    HICON Icon = Extract(::GetModuleHandleW(nullptr), File.c_str(), Index);
     // 1 means "not an icon file": no picture either.
     if (reinterpret_cast<uintptr_t>(Icon) <= 1) return nullptr;
     return Icon;

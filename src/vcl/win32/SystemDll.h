@@ -1,0 +1,17 @@
+// Functions of system DLLs that most runs never need, loaded on first use so
+// that start-up does not pay for them. Loaded by full path from the system
+// folder, so that no DLL placed next to the program can stand in for them.
+#pragma once
+
+#include <windows.h>
+
+template <class Fn>
+Fn SystemProc(const wchar_t* Dll, const char* Name) {
+    wchar_t Path[MAX_PATH];
+    UINT N = GetSystemDirectoryW(Path, MAX_PATH);
+    if (N == 0 || N + 1 + lstrlenW(Dll) >= MAX_PATH) return nullptr;
+    Path[N] = L'\\';
+    lstrcpyW(Path + N + 1, Dll);
+    HMODULE Module = LoadLibraryW(Path);
+    return Module ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(Module, Name))) : nullptr;
+}
