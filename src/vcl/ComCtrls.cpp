@@ -67,6 +67,10 @@ void TPageControl::CreateParams(TCreateParams& Params) {
 
 void TPageControl::CreateWnd() {
     TWinControl::CreateWnd();
+    // A child asking for its window first can get here twice for one window
+    // (through the form making all its children): give each window its tabs once.
+    if (FTabsMadeFor == Handle()) return;
+    FTabsMadeFor = Handle();
     for (size_t I = 0; I < FPages.size(); ++I)
         WinApi::TabInsertItem(Handle(), static_cast<int>(I), AnsiToWide(FPages[I]->Caption()));
     for (size_t I = 0; I < FPages.size(); ++I) WinApi::SetControlId(FPages[I]->Handle(), static_cast<int>(I) + 1);

@@ -60,4 +60,5 @@ private:
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;
     TTabPosition FTabPosition = tpTop;
+    TWindowHandle FTabsMadeFor = nullptr;
 };

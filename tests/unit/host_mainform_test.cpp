@@ -97,6 +97,17 @@ TEST_F(MainFormTest, FirstStartShowsDefaultsAndFirstSaveWritesAll57KeysInOrder) 
     EXPECT_EQ(Saved(), FirstSaveFile());
 }
 
+TEST(MainFormWindows, AButtonMadeFirstStillGivesThePageControlOneTabPerPage) {
+    HostGui::Reset();
+    HostForms::Reset();
+    TApplication App;
+    auto* Form = new TForm1(&App);
+    App.AddForm(Form);
+    Form->ID[7]->Handle();
+    EXPECT_EQ(HostForms::Get().TabItems[Form->PageControl1->Handle()],
+              (std::vector<std::wstring>{L"1", L"2", L"3"}));
+}
+
 TEST_F(MainFormTest, LayoutMatchesTheStoredWindow) {
     for (int N = 1; N <= 15; ++N) {
         TIconButton* B = Form1->ID[N];
