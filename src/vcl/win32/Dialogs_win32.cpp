@@ -5,16 +5,10 @@
 
 #include "../Dialogs.h"
 #include "../Forms.h"
+#include "../SysUtils.h"
 #include "SystemDll.h"
 
 namespace {
-
-std::wstring ToWide(const AnsiString& S) {
-    int N = MultiByteToWideChar(CP_ACP, 0, S.data(), static_cast<int>(S.size()), nullptr, 0);
-    std::wstring W(static_cast<size_t>(N), L'\0');
-    if (N) MultiByteToWideChar(CP_ACP, 0, S.data(), static_cast<int>(S.size()), &W[0], N);
-    return W;
-}
 
 // The path in the ANSI code page, which is what the settings file and the
 // process start take. A name with characters outside the code page falls back
@@ -44,7 +38,7 @@ bool TOpenDialog::Execute() {
     Filter0.push_back(L'\0');
 
     std::vector<wchar_t> Buffer(MAX_PATH, L'\0');
-    std::wstring Initial = ToWide(FileName);
+    std::wstring Initial = AnsiToWide(FileName);
     lstrcpynW(Buffer.data(), Initial.c_str(), MAX_PATH);
 
     OPENFILENAMEW Ofn{};
