@@ -5,9 +5,9 @@
 //
 //   launch_timer [--settings=FILE] WORKDIR RUNS PROGRAM...
 //
-// For every run and program in turn: copies PROGRAM to WORKDIR\r<run>p<index>\
-// (with FILE beside it as <program name>.ini, the settings file it loads and
-// saves), starts it there, prints "shown <index> <run> <milliseconds> r<run>p<index>",
+// For every run and program in turn: copies PROGRAM into the folder
+// WORKDIR\r<run>p<index> (with FILE beside it as <program name>.ini, the settings
+// file it loads and saves), starts it there, prints "shown <index> <run> <milliseconds> r<run>p<index>",
 // then waits until the file "release" appears in that folder (so that a caller
 // can measure the process while it idles), posts WM_CLOSE, waits for the process
 // to end and prints "closed <index> <run> <milliseconds> r<run>p<index>".
