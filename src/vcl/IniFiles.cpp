@@ -75,7 +75,7 @@ AnsiString IniNewFilePath(const AnsiString& Path) { return Path + ".tmp~"; }
 AnsiString TIniFile::ReadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default) const {
     if (FUpdating)
         return IniReadString(FText, AsCString(Section), AsCString(Ident), AsCString(Default), IniReadBufferSize);
-    return LoadString(Section, Ident, Default);
+    return ReadProfileString(Section, Ident, Default);
 }
 
 void TIniFile::WriteString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value) {

@@ -43,7 +43,7 @@ private:
     // The platform's write of one value; false when it was refused.
     bool StoreString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value);
     // The platform's read of one value (see ReadString).
-    AnsiString LoadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default) const;
+    AnsiString ReadProfileString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default) const;
 
     AnsiString FFileName;
     bool FUpdating = false;

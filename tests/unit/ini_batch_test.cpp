@@ -253,7 +253,8 @@ TEST_F(IniBatchFile, FiftySevenWritesOverAFullFileGiveTheBytesOfTheWritesOneByOn
     Batch.EndUpdate();
     const std::string After = ReadBytes(P);
     EXPECT_EQ(After, ReadBytes(Q));
-    EXPECT_EQ(After.find("[Window]\r\nForm.Flags=2\r\nForm.Show=3\r\n[Mine]\r\nnote=kept\r\n[State]\r\n1=1\r\n2=2\r\n3=0\r\n"),
+    EXPECT_EQ(After.find("[Window]\r\nForm.Flags=2\r\nForm.Show=3\r\n"
+                         "[Mine]\r\nnote=kept\r\n[State]\r\n1=1\r\n2=2\r\n3=0\r\n"),
               0u);
     EXPECT_NE(After.find("[Path]\r\n1=\xA2" "C:\\p1.exe\xA3\r\n"), std::string::npos);
 }

@@ -114,7 +114,8 @@ bool IniRewriteInPlace(const AnsiString& Path, const std::string& Text) {
     return Ok;
 }
 
-AnsiString TIniFile::LoadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default) const {
+AnsiString TIniFile::ReadProfileString(const AnsiString& Section, const AnsiString& Ident,
+                                       const AnsiString& Default) const {
     std::string Text;
     if (IniLoadFile(AsCString(FFileName), Text) != TIniLoad::Loaded) Text.clear();
     return IniReadString(Text, AsCString(Section), AsCString(Ident), AsCString(Default), IniReadBufferSize);

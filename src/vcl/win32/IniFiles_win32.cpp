@@ -4,7 +4,8 @@
 
 #include "../IniFiles.h"
 
-AnsiString TIniFile::LoadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default) const {
+AnsiString TIniFile::ReadProfileString(const AnsiString& Section, const AnsiString& Ident,
+                                       const AnsiString& Default) const {
     char Buf[IniReadBufferSize] = {};
     DWORD N = GetPrivateProfileStringA(Section.c_str(), Ident.c_str(), Default.c_str(), Buf, sizeof Buf,
                                        FFileName.c_str());
