@@ -83,8 +83,8 @@ void TIniFile::WriteString(const AnsiString& Section, const AnsiString& Ident, c
     // the Windows directory.
     if (FFileName.empty() || (FUpdating && FUnreadable)) throw Exception(Refusal(FFileName));
     if (FUpdating) {
-        FText = IniStoreValue(FText, AsCString(IniSingleLine(Section)), AsCString(IniSingleLine(Ident)),
-                              AsCString(IniSingleLine(Value)));
+        FLast = {AsCString(IniSingleLine(Section)), AsCString(IniSingleLine(Ident)), AsCString(IniSingleLine(Value))};
+        FText = IniStoreValue(FText, FLast.Section, FLast.Key, FLast.Value);
         FChanged = true;
         return;
     }
@@ -103,6 +103,7 @@ void TIniFile::BeginUpdate() {
 void TIniFile::CancelUpdate() {
     FUpdating = false;
     FChanged = false;
+    FLast = TIniEntry();
     FText.clear();
     FText.shrink_to_fit();
 }
@@ -112,18 +113,19 @@ void TIniFile::EndUpdate() {
     const bool Changed = FChanged;
     std::string Text;
     Text.swap(FText);
+    const TIniEntry Last = FLast;
     CancelUpdate();
     if (!Changed) return;
     const AnsiString Path = AsCString(FFileName);
     bool Written = false;
-    switch (IniReplaceFile(Path, Text)) {
+    switch (IniReplaceFile(Path, Text, Last)) {
     case TIniReplace::Replaced:
         Written = true;
         break;
     case TIniReplace::NoRoom:
         // A folder that lets the file change but takes no new file: the old
         // way, with a moment in which the file is incomplete, beats no save.
-        Written = IniRewriteInPlace(Path, Text);
+        Written = IniRewriteInPlace(Path, Text, Last);
         break;
     case TIniReplace::Failed:
         break;

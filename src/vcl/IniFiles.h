@@ -7,6 +7,14 @@
 
 #include "Classes.h"
 
+// One value written: the last of a batch, which the replacement hands to the
+// platform's own write function once more (see IniReplaceFile).
+struct TIniEntry {
+    AnsiString Section;
+    AnsiString Key;
+    AnsiString Value;
+};
+
 class TIniFile : public TObject {
 public:
     // Only remembers the path; no file is opened or created here.
@@ -50,6 +58,7 @@ private:
     bool FUnreadable = false;  // the batch found the file but could not read it
     bool FChanged = false;
     std::string FText;  // the file as the batch has made it
+    TIniEntry FLast;    // the batch's last write
 };
 
 // The whole file's bytes, as a batch starts from them.
@@ -62,9 +71,16 @@ enum class TIniReplace {
     NoRoom,    // no file could be made beside it; nothing was changed
     Failed,    // anything else; the old file is as it was
 };
-TIniReplace IniReplaceFile(const AnsiString& Path, const std::string& Text);
-// The fallback: the existing file's bytes overwritten where they lie.
-bool IniRewriteInPlace(const AnsiString& Path, const std::string& Text);
+// Text is the file as the INI engine edits it, by the rules of the Windows
+// profile functions. Before the new file is flushed, the platform's own write
+// function stores Last in it again: where the profile functions write a whole
+// file afresh in a form of their own (Wine's), the file thus takes that form,
+// exactly as the writes one by one would have left it; where they edit in
+// place (Windows), nothing changes.
+TIniReplace IniReplaceFile(const AnsiString& Path, const std::string& Text, const TIniEntry& Last);
+// The fallback: the existing file's bytes overwritten where they lie, then
+// Last stored again as above.
+bool IniRewriteInPlace(const AnsiString& Path, const std::string& Text, const TIniEntry& Last);
 
 // The name of the new file a replacement writes before it renames it: beside
 // the settings file, and never read as settings. One left behind by a program

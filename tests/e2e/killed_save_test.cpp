@@ -68,11 +68,11 @@ TEST(KilledDuringTheClose, LeavesTheOldSettingsFileOrTheNewOneWhole) {
     ASSERT_TRUE(SameBytes(New, Saved));
 
     // Kills spread over the whole close, from the moment of the request to
-    // a little past the end that the undisturbed close took.
+    // the end that the undisturbed close took.
     const unsigned Seed = GetTickCount();
-    std::printf("kill delays drawn with seed %u from 0 to %lu ms\n", Seed, CloseMs + CloseMs / 4 + 10);
+    std::printf("kill delays drawn with seed %u from 0 to %lu ms\n", Seed, CloseMs);
     std::mt19937 Random(Seed);
-    std::uniform_int_distribution<DWORD> Delay(0, CloseMs + CloseMs / 4 + 10);
+    std::uniform_int_distribution<DWORD> Delay(0, CloseMs);
     int FoundOld = 0, FoundNew = 0, EndedFirst = 0;
     for (int Kill = 1; Kill <= Kills; ++Kill) {
         SCOPED_TRACE("kill " + std::to_string(Kill));

@@ -1,7 +1,8 @@
 // Writes gathered into one replacement of the file, on real files: the same
-// cases run on the host and under Windows. The batch edits by the rules of the
-// Windows profile functions everywhere, Wine included, and the file on disk is
-// the old one until the batch ends and the new one, whole, after.
+// cases run on the host and under Windows. The file on disk is the old one
+// until the batch ends, and after it holds exactly the bytes that the same
+// writes one by one give: by the rules of the Windows profile functions, and
+// under Wine in the form Wine's own functions write a file in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,8 +104,17 @@ TEST_P(IniBatch, FileIsTheOldOneUntilTheEndAndTheNewOneWholeAfter) {
     }
     Ini.EndUpdate();
     EXPECT_FALSE(Ini.Updating());
-    EXPECT_EQ(ReadBytes(P), Case.After);
+    const std::string After = ReadBytes(P);
+    if (!RunningUnderWine()) {
+        EXPECT_EQ(After, Case.After);
+    }
     EXPECT_EQ(ListFolder(Folder.Dir()), std::vector<AnsiString>{"t.ini"});
+
+    const AnsiString Q = Folder.Path("one-by-one.ini");
+    if (Case.Exists) WriteBytes(Q, Case.Before);
+    TIniFile Single(Q);
+    for (const Write& W : Case.Writes) Single.WriteString(W.Section, W.Key, W.Value);
+    EXPECT_EQ(After, ReadBytes(Q));
     // After the batch the platform reads the new file.
     for (const Write& W : Case.Writes)
         EXPECT_EQ(Ini.ReadString(W.Section, W.Key, "d"), Ini.ReadString(W.Section, W.Key, "other"));

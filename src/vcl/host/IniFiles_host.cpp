@@ -73,7 +73,8 @@ TIniLoad IniLoadFile(const AnsiString& Path, std::string& Text) {
     return LoadFile(Path, Text, Mode);
 }
 
-TIniReplace IniReplaceFile(const AnsiString& Path, const std::string& Text) {
+// The host's profile functions are the INI engine itself: Last is in Text already.
+TIniReplace IniReplaceFile(const AnsiString& Path, const std::string& Text, const TIniEntry&) {
     HostPlatform& Platform = HostPlatform::Get();
     mode_t Mode = 0;
     const TTarget Target = TargetAt(Path, Mode);
@@ -99,7 +100,7 @@ TIniReplace IniReplaceFile(const AnsiString& Path, const std::string& Text) {
     return TIniReplace::Replaced;
 }
 
-bool IniRewriteInPlace(const AnsiString& Path, const std::string& Text) {
+bool IniRewriteInPlace(const AnsiString& Path, const std::string& Text, const TIniEntry&) {
     HostPlatform& Platform = HostPlatform::Get();
     mode_t Mode = 0;
     const TTarget Target = TargetAt(Path, Mode);
@@ -126,12 +127,13 @@ bool TIniFile::StoreString(const AnsiString& Section, const AnsiString& Ident, c
     if (Path.empty()) return false;
     std::string Text;
     if (IniLoadFile(Path, Text) == TIniLoad::Failed) return false;
-    Text = IniStoreValue(Text, AsCString(Section), AsCString(Ident), AsCString(Value));
-    switch (IniReplaceFile(Path, Text)) {
+    const TIniEntry Entry = {AsCString(Section), AsCString(Ident), AsCString(Value)};
+    Text = IniStoreValue(Text, Entry.Section, Entry.Key, Entry.Value);
+    switch (IniReplaceFile(Path, Text, Entry)) {
     case TIniReplace::Replaced:
         return true;
     case TIniReplace::NoRoom:
-        return IniRewriteInPlace(Path, Text);
+        return IniRewriteInPlace(Path, Text, Entry);
     case TIniReplace::Failed:
         break;
     }

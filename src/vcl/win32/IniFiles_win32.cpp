@@ -33,6 +33,22 @@ bool WriteAll(HANDLE File, const std::string& Text) {
     return true;
 }
 
+// Last stored once more by the profile functions themselves (IniReplaceFile):
+// through another value first, since a write that changes nothing may leave
+// the file alone.
+bool StoreAgain(const AnsiString& File, const TIniEntry& Last) {
+    const AnsiString Other = Last.Value + "~";
+    return WritePrivateProfileStringA(Last.Section.c_str(), Last.Key.c_str(), Other.c_str(), File.c_str()) &&
+           WritePrivateProfileStringA(Last.Section.c_str(), Last.Key.c_str(), Last.Value.c_str(), File.c_str());
+}
+
+bool Flush(const AnsiString& File) {
+    HANDLE H = CreateFileA(File.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (H == INVALID_HANDLE_VALUE) return false;
+    const bool Ok = FlushFileBuffers(H);
+    return CloseHandle(H) && Ok;
+}
+
 // The attributes a new file takes over from the one it replaces.
 const DWORD KeptAttributes =
     FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
@@ -67,7 +83,7 @@ TIniLoad IniLoadFile(const AnsiString& Path, std::string& Text) {
     return Ok ? TIniLoad::Loaded : TIniLoad::Failed;
 }
 
-TIniReplace IniReplaceFile(const AnsiString& Path, const std::string& Text) {
+TIniReplace IniReplaceFile(const AnsiString& Path, const std::string& Text, const TIniEntry& Last) {
     const DWORD Old = GetFileAttributesA(Path.c_str());
     if (Old == INVALID_FILE_ATTRIBUTES) {
         const DWORD Error = GetLastError();
@@ -84,10 +100,13 @@ TIniReplace IniReplaceFile(const AnsiString& Path, const std::string& Text) {
     // way of the new one, nor carry over to the settings file.
     SetFileAttributesA(Temp.c_str(), FILE_ATTRIBUTE_NORMAL);
     DeleteFileA(Temp.c_str());
-    HANDLE File = CreateFileA(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, Attributes, nullptr);
+    HANDLE File = CreateFileA(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (File == INVALID_HANDLE_VALUE) return TIniReplace::NoRoom;
-    bool Ok = WriteAll(File, Text) && FlushFileBuffers(File);
+    bool Ok = WriteAll(File, Text);
     Ok = CloseHandle(File) && Ok;
+    // The attributes come last: a profile function that writes the file
+    // afresh may not be let to overwrite a hidden or system file.
+    Ok = Ok && StoreAgain(Temp, Last) && SetFileAttributesA(Temp.c_str(), Attributes) && Flush(Temp);
     Ok = Ok && MoveFileExA(Temp.c_str(), Path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!Ok) {
         DeleteFileA(Temp.c_str());
@@ -96,10 +115,11 @@ TIniReplace IniReplaceFile(const AnsiString& Path, const std::string& Text) {
     return TIniReplace::Replaced;
 }
 
-bool IniRewriteInPlace(const AnsiString& Path, const std::string& Text) {
+bool IniRewriteInPlace(const AnsiString& Path, const std::string& Text, const TIniEntry& Last) {
     HANDLE File = CreateFileA(Path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (File == INVALID_HANDLE_VALUE) return false;
-    bool Ok = WriteAll(File, Text) && SetEndOfFile(File) && FlushFileBuffers(File);
-    return CloseHandle(File) && Ok;
+    bool Ok = WriteAll(File, Text) && SetEndOfFile(File);
+    Ok = CloseHandle(File) && Ok;
+    return Ok && StoreAgain(Path, Last) && Flush(Path);
 }
