@@ -68,24 +68,28 @@ TEST(KilledDuringTheClose, LeavesTheOldSettingsFileOrTheNewOneWhole) {
     ASSERT_TRUE(SameBytes(New, Saved));
 
     // Kills spread over the whole close, from the moment of the request to
-    // the end that the undisturbed close took.
+    // its end: at first the end that the undisturbed close took, then the
+    // shortest delay that a close has outlived, as the machine's load varies.
     const unsigned Seed = GetTickCount();
-    std::printf("kill delays drawn with seed %u from 0 to %lu ms\n", Seed, CloseMs);
+    std::printf("kill delays drawn with seed %u from 0 to at most %lu ms\n", Seed, CloseMs);
     std::mt19937 Random(Seed);
-    std::uniform_int_distribution<DWORD> Delay(0, CloseMs);
-    int FoundOld = 0, FoundNew = 0, EndedFirst = 0;
+    DWORD Longest = CloseMs;
+    int FoundOld = 0, FoundNew = 0, EndedFirst = 0, Made = 0;
     for (int Kill = 1; Kill <= Kills; ++Kill) {
+        ++Made;
         SCOPED_TRACE("kill " + std::to_string(Kill));
         // A new file left beside it by the last kill stays: it must be ignored.
         Run.WriteSettings(Old);
         ASSERT_TRUE(Run.Start());
-        const DWORD Wait = Delay(Random);
+        const DWORD Wait = std::uniform_int_distribution<DWORD>(0, Longest)(Random);
         PostMessageA(Run.Form(), WM_CLOSE, 0, 0);
         Sleep(Wait);
-        if (Run.Running())
+        if (Run.Running()) {
             TerminateProcess(Run.Process(), 9);
-        else
+        } else {
             ++EndedFirst;
+            Longest = Wait > 10 ? Wait : 10;
+        }
         ASSERT_TRUE(Run.WaitForExit(LongWait));
         std::string Found;
         ASSERT_TRUE(Run.ReadSettings(Found)) << "no settings file after a kill at " << Wait << " ms";
@@ -100,7 +104,7 @@ TEST(KilledDuringTheClose, LeavesTheOldSettingsFileOrTheNewOneWhole) {
             break;
         }
     }
-    std::printf("%d kills: %d left the old file, %d the new one; %d runs had ended before the kill\n", Kills, FoundOld,
+    std::printf("%d kills: %d left the old file, %d the new one; %d runs had ended before the kill\n", Made, FoundOld,
                 FoundNew, EndedFirst);
 
     // After all that, a close left alone still saves the whole state.
