@@ -71,9 +71,3 @@ private:
     std::wstring FMessage;
 };
 
-// An access to memory that is not there, as the load guard of the main window
-// must tell it apart from every other failure.
-class EAccessViolation : public Exception {
-public:
-    using Exception::Exception;
-};

@@ -27,16 +27,6 @@ int TTabSheet::PageIndex() const {
     return static_cast<int>(It - FPageControl->FPages.begin());
 }
 
-void TTabSheet::WndProc(TMessage& Message) {
-    if (Message.Msg == wm::EraseBkgnd) {
-        // The page is a window of its own class, which has no background brush.
-        WinApi::FillSolidRect(reinterpret_cast<TDCHandle>(Message.WParam), ClientRect(), ColorToRGB(Color()));
-        Message.Result = 1;
-        return;
-    }
-    TWinControl::WndProc(Message);
-}
-
 void TTabSheet::CreateParams(TCreateParams& Params) {
     TWinControl::CreateParams(Params);
     Params.WinClassName = L"TTabSheet";
@@ -67,10 +57,6 @@ void TPageControl::CreateParams(TCreateParams& Params) {
 
 void TPageControl::CreateWnd() {
     TWinControl::CreateWnd();
-    // A child asking for its window first can get here twice for one window
-    // (through the form making all its children): give each window its tabs once.
-    if (FTabsMadeFor == Handle()) return;
-    FTabsMadeFor = Handle();
     for (size_t I = 0; I < FPages.size(); ++I)
         WinApi::TabInsertItem(Handle(), static_cast<int>(I), AnsiToWide(FPages[I]->Caption()));
     for (size_t I = 0; I < FPages.size(); ++I) WinApi::SetControlId(FPages[I]->Handle(), static_cast<int>(I) + 1);

@@ -17,7 +17,6 @@ public:
     TPageControl* PageControl() const { return FPageControl; }
     void SetPageControl(TPageControl* Value);
     int PageIndex() const;
-    void WndProc(TMessage& Message) override;
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -60,5 +59,4 @@ private:
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;
     TTabPosition FTabPosition = tpTop;
-    TWindowHandle FTabsMadeFor = nullptr;
 };

@@ -11,6 +11,7 @@
 
 #include "Classes.h"
 #include "Graphics.h"
+#include "Types.h"
 
 class TControl;
 class TWinControl;
@@ -80,129 +81,6 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
-struct TMessage {
-    uint32_t Msg = 0;
-    uintptr_t WParam = 0;
-    intptr_t LParam = 0;
-    intptr_t Result = 0;
-};
-
-// Window messages the portable code knows, by their Windows numbers (the
-// backends check that they match). Named apart from the <windows.h> macros.
-namespace wm {
-constexpr uint32_t Null = 0x0000;
-constexpr uint32_t Create = 0x0001;
-constexpr uint32_t Destroy = 0x0002;
-constexpr uint32_t Move = 0x0003;
-constexpr uint32_t Size = 0x0005;
-constexpr uint32_t SetFocus = 0x0007;
-constexpr uint32_t KillFocus = 0x0008;
-constexpr uint32_t Enable = 0x000A;
-constexpr uint32_t SetText = 0x000C;
-constexpr uint32_t Paint = 0x000F;
-constexpr uint32_t Close = 0x0010;
-constexpr uint32_t EraseBkgnd = 0x0014;
-constexpr uint32_t ShowWindow = 0x0018;
-constexpr uint32_t CancelMode = 0x001F;
-constexpr uint32_t SetCursor = 0x0020;
-constexpr uint32_t DrawItem = 0x002B;
-constexpr uint32_t SetFont = 0x0030;
-constexpr uint32_t WindowPosChanged = 0x0047;
-constexpr uint32_t Notify = 0x004E;
-constexpr uint32_t ContextMenu = 0x007B;
-constexpr uint32_t NcCreate = 0x0081;
-constexpr uint32_t NcDestroy = 0x0082;
-constexpr uint32_t Command = 0x0111;
-constexpr uint32_t CtlColorMsgBox = 0x0132;
-constexpr uint32_t CtlColorEdit = 0x0133;
-constexpr uint32_t CtlColorListBox = 0x0134;
-constexpr uint32_t CtlColorBtn = 0x0135;
-constexpr uint32_t CtlColorDlg = 0x0136;
-constexpr uint32_t CtlColorScrollBar = 0x0137;
-constexpr uint32_t CtlColorStatic = 0x0138;
-constexpr uint32_t MouseMove = 0x0200;
-constexpr uint32_t LButtonDown = 0x0201;
-constexpr uint32_t LButtonUp = 0x0202;
-constexpr uint32_t LButtonDblClk = 0x0203;
-constexpr uint32_t RButtonDown = 0x0204;
-constexpr uint32_t RButtonUp = 0x0205;
-constexpr uint32_t RButtonDblClk = 0x0206;
-constexpr uint32_t MButtonDown = 0x0207;
-constexpr uint32_t MButtonUp = 0x0208;
-constexpr uint32_t MButtonDblClk = 0x0209;
-constexpr uint32_t CaptureChanged = 0x0215;
-}  // namespace wm
-
-// Mouse-key bits of a mouse message's WParam (MK_*).
-namespace mk {
-constexpr uintptr_t LButton = 0x0001;
-constexpr uintptr_t RButton = 0x0002;
-constexpr uintptr_t Shift = 0x0004;
-constexpr uintptr_t Control = 0x0008;
-constexpr uintptr_t MButton = 0x0010;
-}  // namespace mk
-
-// Window and window-class styles (WS_*, WS_EX_*, CS_*) that the controls set.
-namespace ws {
-constexpr uint32_t Overlapped = 0x00000000;
-constexpr uint32_t Popup = 0x80000000;
-constexpr uint32_t Child = 0x40000000;
-constexpr uint32_t Minimize = 0x20000000;
-constexpr uint32_t Visible = 0x10000000;
-constexpr uint32_t Disabled = 0x08000000;
-constexpr uint32_t ClipSiblings = 0x04000000;
-constexpr uint32_t ClipChildren = 0x02000000;
-constexpr uint32_t Caption = 0x00C00000;
-constexpr uint32_t Border = 0x00800000;
-constexpr uint32_t DlgFrame = 0x00400000;
-constexpr uint32_t SysMenu = 0x00080000;
-constexpr uint32_t ThickFrame = 0x00040000;
-constexpr uint32_t Group = 0x00020000;
-constexpr uint32_t TabStop = 0x00010000;
-constexpr uint32_t MinimizeBox = 0x00020000;
-constexpr uint32_t MaximizeBox = 0x00010000;
-constexpr uint32_t ExDlgModalFrame = 0x00000001;
-constexpr uint32_t ExTopmost = 0x00000008;
-constexpr uint32_t ExToolWindow = 0x00000080;
-constexpr uint32_t ExClientEdge = 0x00000200;
-constexpr uint32_t ExControlParent = 0x00010000;
-constexpr uint32_t ClassVRedraw = 0x0001;
-constexpr uint32_t ClassHRedraw = 0x0002;
-constexpr uint32_t ClassDblClks = 0x0008;
-}  // namespace ws
-
-// The class library's own notifications. CM_MOUSEENTER and CM_MOUSELEAVE carry
-// the control they were first sent to in LParam as they travel up to the parents.
-constexpr uint32_t CM_BASE = 0xB000;
-constexpr uint32_t CM_MOUSEENTER = CM_BASE + 0x13;
-constexpr uint32_t CM_MOUSELEAVE = CM_BASE + 0x14;
-
-// A notification reflected back to the control that sent it arrives as
-// CN_BASE + its message number, with the original WParam and LParam.
-constexpr uint32_t CN_BASE = 0xBC00;
-constexpr uint32_t CN_COMMAND = CN_BASE + wm::Command;
-constexpr uint32_t CN_NOTIFY = CN_BASE + wm::Notify;
-constexpr uint32_t CN_DRAWITEM = CN_BASE + wm::DrawItem;
-constexpr uint32_t CN_CTLCOLORBTN = CN_BASE + wm::CtlColorBtn;
-constexpr uint32_t CN_CTLCOLOREDIT = CN_BASE + wm::CtlColorEdit;
-constexpr uint32_t CN_CTLCOLORSTATIC = CN_BASE + wm::CtlColorStatic;
-
-// The heads of NMHDR and DRAWITEMSTRUCT, laid out as Windows lays them out,
-// so that the portable code can find who sent a notification.
-struct TNotifyHeader {
-    TWindowHandle From;
-    uintptr_t IdFrom;
-    uint32_t Code;
-};
-struct TDrawItemHeader {
-    uint32_t CtlType;
-    uint32_t CtlID;
-    uint32_t ItemID;
-    uint32_t ItemAction;
-    uint32_t ItemState;
-    TWindowHandle Item;
-};
-
 // Where failures that escape an event handler go: nothing may unwind through
 // a window procedure. Until the application sets a hook, an error box shows them.
 void SetExceptionHook(std::function<void(const Exception&)> Hook);
@@ -216,6 +94,13 @@ void HandleException() noexcept;
 void UpdateControlUnderPointer();
 // The control that the last UpdateControlUnderPointer found, or none.
 TControl* ControlUnderPointer();
+
+// The pointer's position on the screen, and the keys as the thread's input
+// state has them (GetCursorPos, GetKeyboardState, GetKeyState).
+TPoint MouseCursorPos();
+void ReadKeyboardState(uint8_t (&State)[256]);
+// Negative while the key is down.
+int16_t KeyState(int VirtualKey);
 
 class TControl : public TComponent {
 public:
@@ -275,10 +160,17 @@ public:
     bool ParentFont() const { return FParentFont; }
     void SetParentFont(bool Value);
 
+    // The place among its siblings that Tab visits it in: lower first, and
+    // -1 (none given) after those, in the order the controls were put in.
+    // Of two with the same place, the one given it later goes first, as it
+    // would push the other back.
     int TabOrder() const { return FTabOrder; }
-    void SetTabOrder(int Value) { FTabOrder = Value; }
+    // When the tab order was last set, for the tie above; 0 for never.
+    uint32_t TabOrderStamp() const { return FTabOrderStamp; }
+    void SetTabOrder(int Value);
+    // Whether Tab stops at the control at all.
     bool TabStop() const { return FTabStop; }
-    void SetTabStop(bool Value) { FTabStop = Value; }
+    void SetTabStop(bool Value);
 
     // Caption as data: the bytes given, returned unchanged, shown converted from
     // the ANSI code page. SetCaptionW gives a fixed text of the program itself.
@@ -301,8 +193,9 @@ public:
     virtual void WndProc(TMessage& Message);
     virtual void DefaultHandler(TMessage& Message);
 
-    bool MouseCapture() const;
-    void SetMouseCapture(bool Value);
+    // Only a control with a window of its own can hold the mouse.
+    virtual bool MouseCapture() const;
+    virtual void SetMouseCapture(bool Value);
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -330,6 +223,8 @@ protected:
     virtual void EnabledChanged() {}
     virtual void CaptionChanged() {}
     virtual void FontChanged();
+    virtual void TabOrderChanged() {}
+    virtual void TabStopChanged() {}
 
     // True from a left press until its release, its cancellation or a lost capture.
     bool LeftPressed() const { return FLeftPressed; }
@@ -337,9 +232,13 @@ protected:
 private:
     friend class TWinControl;
     friend class TPopupMenu;
-    void WMMouseButton(TMessage& Message);
+    // SystemClicks: the window is a system control that captures the mouse
+    // and reports its clicks itself; only the mouse events are fired here.
+    void WMMouseButton(TMessage& Message, bool SystemClicks);
     void CancelLeftPress();
-    void OpenPopupMenu(TPoint ClientPoint);
+    // The popup menu of this control, else of its nearest parent with one;
+    // false when there is none.
+    bool OpenPopupMenu(TPoint ScreenPoint);
     void TakeParentFont();
 
     TWinControl* FParent = nullptr;
@@ -356,6 +255,7 @@ private:
     std::unique_ptr<TFont> FFont;
     bool FParentFont = true;
     int FTabOrder = -1;
+    uint32_t FTabOrderStamp = 0;
     bool FTabStop = false;
     AnsiString FCaption;
     std::wstring FCaptionW;
@@ -363,19 +263,6 @@ private:
     bool FLeftPressed = false;
     bool FClickBegun = false;
     bool FTakingParentFont = false;
-};
-
-struct TCreateParams {
-    std::wstring WinClassName;  // our class: the C++ class name
-    std::wstring SysClassName;  // a system class to superclass, empty for none
-    std::wstring Caption;
-    uint32_t Style = 0;
-    uint32_t ExStyle = 0;
-    uint32_t WindowClassStyle = 0;  // ws::Class* flags, used when the class is registered
-    int X = 0, Y = 0, Width = 0, Height = 0;
-    TWindowHandle WndParent = nullptr;
-    // The child window's control ID; 0 lets the backend number it.
-    int Id = 0;
 };
 
 class TWinControl : public TControl {
@@ -395,6 +282,9 @@ public:
 
     int ControlCount() const { return static_cast<int>(FControls.size()); }
     TControl* Controls(int Index) const { return FControls.at(static_cast<size_t>(Index)); }
+    // The windowed ones among Controls.
+    int WinControlCount() const { return static_cast<int>(FWinControls.size()); }
+    TWinControl* WinControls(int Index) const { return FWinControls.at(static_cast<size_t>(Index)); }
     bool ContainsControl(const TControl* Control) const;
 
     bool Ctl3D() const { return FCtl3D; }
@@ -402,8 +292,18 @@ public:
 
     void SetFocus();
     bool Focused() const;
+    bool MouseCapture() const override;
+    void SetMouseCapture(bool Value) override;
     // Lays out the aligned child controls again.
     void Realign();
+    // Where the window is shown, minimised and restored (GetWindowPlacement),
+    // and setting all of that at once.
+    TWindowPlacement Placement();
+    void SetPlacement(const TWindowPlacement& Value);
+    // The windowed children in the order Tab visits them (see TabOrder); their
+    // windows are made and stacked in this order, which is the order the
+    // system's dialog navigation follows.
+    std::vector<TWinControl*> TabList() const;
 
     void SetParent(TWinControl* AParent) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
@@ -438,9 +338,13 @@ protected:
     void EnabledChanged() override;
     void CaptionChanged() override;
     void FontChanged() override;
+    void TabOrderChanged() override;
+    void TabStopChanged() override;
 
 private:
     friend class TControl;
+    // Stacks the children's windows in tab order.
+    void ArrangeTabOrder();
     void InsertControl(TControl* Control);
     void RemoveControl(TControl* Control);
     void ReflectNotification(TMessage& Message);
@@ -448,6 +352,10 @@ private:
 
     TWindowHandle FHandle = nullptr;
     std::vector<TControl*> FControls;
+    // The windowed ones among FControls, in the order they were put in.
+    std::vector<TWinControl*> FWinControls;
+    // The window superclasses a system control, which handles its own mouse.
+    bool FSystemClass = false;
     bool FCtl3D = true;
     bool FAligning = false;
 };

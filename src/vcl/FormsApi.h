@@ -11,14 +11,7 @@
 
 namespace WinApi {
 
-// WINDOWPLACEMENT without its length, which the backend fills in.
-struct TWindowPlacement {
-    int32_t Flags = 0;
-    int32_t ShowCmd = 0;
-    TPoint MinPosition;
-    TPoint MaxPosition;
-    TRect NormalPosition;
-};
+using TWindowPlacement = ::TWindowPlacement;
 void GetWindowPlacement(TWindowHandle Wnd, TWindowPlacement& Placement);
 void SetWindowPlacement(TWindowHandle Wnd, const TWindowPlacement& Placement);
 
@@ -59,6 +52,8 @@ int MessageBox(TWindowHandle Owner, const std::wstring& Text, const std::wstring
 bool RunMessageLoop(const std::function<bool()>& Done, const std::function<void()>& Idle,
                     const std::function<bool(void* Msg)>& IsDialog);
 bool IsDialogMessage(TWindowHandle Dialog, void* Msg);
+// The top-level window that a queued message's window belongs to, or none.
+TWindowHandle MessageRootWindow(void* Msg);
 void PostQuitMessage();
 void WinHelp(TWindowHandle Wnd, const AnsiString& File, unsigned Command, uintptr_t Data);
 

@@ -20,6 +20,10 @@ TWinControl* ControlOfWindow(TWindowHandle Wnd);
 TWindowHandle GetParent(TWindowHandle Wnd);
 void SetParent(TWindowHandle Wnd, TWindowHandle NewParent);
 void SetWindowPos(TWindowHandle Wnd, int X, int Y, int Width, int Height);
+// Stacks a child right under After among its siblings, or on top of them all.
+void SetWindowZOrder(TWindowHandle Wnd, TWindowHandle After);
+// Sets or clears some style bits of an existing window.
+void SetWindowStyleBits(TWindowHandle Wnd, uint32_t Bits, bool On);
 // The window's rectangle in its parent's client coordinates (screen ones for top-level windows).
 TRect GetWindowBounds(TWindowHandle Wnd);
 TRect GetClientRect(TWindowHandle Wnd);
@@ -30,6 +34,7 @@ void InvalidateRect(TWindowHandle Wnd, bool Erase);
 intptr_t CallDefaultProc(TWindowHandle Wnd, TMessage& Message);
 void SetFocus(TWindowHandle Wnd);
 TWindowHandle GetFocus();
+TWindowHandle GetActiveWindow();
 TPoint ScreenToClient(TWindowHandle Wnd, TPoint P);
 TPoint ClientToScreen(TWindowHandle Wnd, TPoint P);
 // The topmost window under a screen point, as WindowFromPoint finds it.
@@ -68,7 +73,5 @@ void DeleteFont(TFontHandle Font);
 TMenuItem* TrackPopup(const TMenuItem& Root, int X, int Y, TWindowHandle Owner);
 
 void ShowErrorBox(const std::wstring& Message);
-// Wide text to the ANSI code page, as a wide caption's data form.
-AnsiString WideToAnsi(const std::wstring& Text);
 
 }  // namespace WinApi
