@@ -51,18 +51,6 @@ private:
     uint8_t FBits = 0;
 };
 
-enum TCursor : int16_t {
-    crDefault = 0,
-    crNone = -1,
-    crArrow = -2,
-    crCross = -3,
-    crIBeam = -4,
-    crDrag = -12,
-    crHourGlass = -11,
-    crNo = -18,
-    crHandPoint = -21,
-};
-
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 enum TControlStyleFlag : uint32_t {
@@ -315,13 +303,6 @@ public:
     void WndProc(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;
 
-    // For the backends' window procedure: ties the window to the object once
-    // created, unties it when it is gone, and delivers a message without
-    // letting any exception out.
-    void AttachHandle(TWindowHandle Value) { FHandle = Value; }
-    void DetachHandle();
-    static intptr_t DeliverMessage(TWinControl* Control, TMessage& Message) noexcept;
-
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
@@ -343,6 +324,11 @@ protected:
 
 private:
     friend class TControl;
+    // What the backends call for every message of a window made for a
+    // control: ties the window to the control as it is made, delivers the
+    // message without letting any exception out, unties the window once gone.
+    static intptr_t HandleWindowMessage(void* Control, TWindowHandle Wnd, TMessage& Message) noexcept;
+    void DetachHandle();
     // Stacks the children's windows in tab order.
     void ArrangeTabOrder();
     void InsertControl(TControl* Control);

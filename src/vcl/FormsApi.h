@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "Controls.h"
+#include "Types.h"
 
 namespace WinApi {
 
@@ -55,7 +55,7 @@ bool IsDialogMessage(TWindowHandle Dialog, void* Msg);
 // The top-level window that a queued message's window belongs to, or none.
 TWindowHandle MessageRootWindow(void* Msg);
 void PostQuitMessage();
-void WinHelp(TWindowHandle Wnd, const AnsiString& File, unsigned Command, uintptr_t Data);
+void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintptr_t Data);
 
 // Tooltips: one window for the application; each tool's text is asked for
 // when it is about to show, so a control's Hint needs no syncing.
@@ -70,6 +70,6 @@ bool AnswerToolTipText(TMessage& Message, const std::function<std::wstring(TWind
 std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset);
 
 // Shell: the icon with that index in a file, or none.
-TIconHandle ExtractIcon(const AnsiString& File, unsigned Index);
+TIconHandle ExtractIcon(const std::string& File, unsigned Index);
 
 }  // namespace WinApi

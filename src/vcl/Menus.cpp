@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "WinApi.h"
+#include "MenusApi.h"
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 

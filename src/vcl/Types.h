@@ -190,6 +190,18 @@ struct TCreateParams {
     int Id = 0;
 };
 
+enum TCursor : int16_t {
+    crDefault = 0,
+    crNone = -1,
+    crArrow = -2,
+    crCross = -3,
+    crIBeam = -4,
+    crDrag = -12,
+    crHourGlass = -11,
+    crNo = -18,
+    crHandPoint = -21,
+};
+
 // Message boxes (MB_*) and their answers (IDYES, IDNO).
 namespace mb {
 constexpr unsigned YesNo = 0x0004;

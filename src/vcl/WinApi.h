@@ -6,17 +6,21 @@
 #include <cstdint>
 #include <string>
 
-#include "Controls.h"
-#include "Graphics.h"
-
-class TMenuItem;
+#include "Types.h"
 
 namespace WinApi {
 
+// Every message of a window made by CreateControlWindow goes to this one
+// handler, with the object the window was made for, from WM_NCCREATE (before
+// CreateControlWindow returns) to WM_NCDESTROY. The class library sets it.
+using TMessageHandler = intptr_t (*)(void* Object, TWindowHandle Wnd, TMessage& Message);
+void SetMessageHandler(TMessageHandler Handler);
+
 // Windows
-TWindowHandle CreateControlWindow(TWinControl* Control, const TCreateParams& Params);
+TWindowHandle CreateControlWindow(void* Object, const TCreateParams& Params);
 void DestroyWindow(TWindowHandle Wnd);
-TWinControl* ControlOfWindow(TWindowHandle Wnd);
+// The object a window of ours was made for, or none.
+void* ObjectOfWindow(TWindowHandle Wnd);
 TWindowHandle GetParent(TWindowHandle Wnd);
 void SetParent(TWindowHandle Wnd, TWindowHandle NewParent);
 void SetWindowPos(TWindowHandle Wnd, int X, int Y, int Width, int Height);
@@ -67,10 +71,6 @@ void DestroyIcon(TIconHandle Icon);
 bool IsIcon(TIconHandle Icon);
 TFontHandle MakeFont(const std::wstring& Name, int Height, uint8_t Charset, uint8_t Style);
 void DeleteFont(TFontHandle Font);
-
-// Menus: shows Root's sub-items at the screen point, owned by Owner (any of
-// the program's windows), and returns the item chosen, or none.
-TMenuItem* TrackPopup(const TMenuItem& Root, int X, int Y, TWindowHandle Owner);
 
 void ShowErrorBox(const std::wstring& Message);
 

@@ -28,7 +28,7 @@ TWindowHandle TWinControl::Handle() {
 }
 
 TWinControl* TWinControl::FromHandle(TWindowHandle Handle) {
-    return Handle ? WinApi::ControlOfWindow(Handle) : nullptr;
+    return Handle ? static_cast<TWinControl*>(WinApi::ObjectOfWindow(Handle)) : nullptr;
 }
 
 void TWinControl::CreateParams(TCreateParams& Params) {
@@ -57,6 +57,8 @@ void TWinControl::CreateWnd() {
     TCreateParams Params;
     CreateParams(Params);
     FSystemClass = !Params.SysClassName.empty();
+    static const bool HandlerSet = (WinApi::SetMessageHandler(HandleWindowMessage), true);
+    (void)HandlerSet;
     FHandle = WinApi::CreateControlWindow(this, Params);
     WinApi::SendFont(FHandle, Font()->Handle());
     // In tab order: the system stacks each new child under the ones before
@@ -121,12 +123,15 @@ void TWinControl::RecreateWnd() {
     HandleNeeded();
 }
 
-intptr_t TWinControl::DeliverMessage(TWinControl* Control, TMessage& Message) noexcept {
+intptr_t TWinControl::HandleWindowMessage(void* Object, TWindowHandle Wnd, TMessage& Message) noexcept {
+    auto* Control = static_cast<TWinControl*>(Object);
+    if (Message.Msg == wm::NcCreate && !Control->FHandle) Control->FHandle = Wnd;
     try {
         Control->WndProc(Message);
     } catch (...) {
         HandleException();
     }
+    if (Message.Msg == wm::NcDestroy) Control->DetachHandle();
     return Message.Result;
 }
 

@@ -1,4 +1,5 @@
 #include "../WinApi.h"
+#include "Controls.h"
 #include "HostGui.h"
 
 #include <algorithm>
@@ -20,7 +21,12 @@ HostGui& HostGui::Get() {
     return G;
 }
 
-void HostGui::Reset() { Get() = HostGui(); }
+void HostGui::Reset() {
+    // The library sets its handler once per run, as it does on Win32.
+    const WinApi::TMessageHandler Handler = Get().Handler;
+    Get() = HostGui();
+    Get().Handler = Handler;
+}
 
 void HostGui::Record(const std::string& Name, void* Target, std::vector<intptr_t> Args, std::wstring Text) {
     HostCall C;
@@ -40,12 +46,12 @@ std::vector<HostCall> HostGui::CallsNamed(const std::string& Name, const void* T
 
 intptr_t HostGui::Send(TWindowHandle Wnd, uint32_t Msg, uintptr_t WParam, intptr_t LParam) {
     auto It = Windows.find(Wnd);
-    if (It == Windows.end() || !It->second.Control) return 0;
+    if (It == Windows.end() || !It->second.Object || !Handler) return 0;
     TMessage M;
     M.Msg = Msg;
     M.WParam = WParam;
     M.LParam = LParam;
-    return TWinControl::DeliverMessage(It->second.Control, M);
+    return Handler(It->second.Object, Wnd, M);
 }
 
 namespace {
@@ -80,11 +86,7 @@ void DestroyTree(TWindowHandle Wnd) {
         if (W.second.Parent == Wnd || W.second.Owner == Wnd) Children.push_back(W.first);
     for (TWindowHandle C : Children) DestroyTree(C);
     G().Send(Wnd, wm::NcDestroy);
-    auto It = G().Windows.find(Wnd);
-    if (It != G().Windows.end()) {
-        if (It->second.Control) It->second.Control->DetachHandle();
-        G().Windows.erase(It);
-    }
+    G().Windows.erase(Wnd);
     if (G().Focus == Wnd) G().Focus = nullptr;
     if (G().Active == Wnd) G().Active = nullptr;
     G().ZOrder.erase(std::remove(G().ZOrder.begin(), G().ZOrder.end(), Wnd), G().ZOrder.end());
@@ -95,11 +97,13 @@ void DestroyTree(TWindowHandle Wnd) {
 
 namespace WinApi {
 
-TWindowHandle CreateControlWindow(TWinControl* Control, const TCreateParams& Params) {
+void SetMessageHandler(TMessageHandler Handler) { G().Handler = Handler; }
+
+TWindowHandle CreateControlWindow(void* Object, const TCreateParams& Params) {
     TWindowHandle H = reinterpret_cast<TWindowHandle>(G().NextHandle);
     G().NextHandle += 0x10;
     HostWindow W;
-    W.Control = Control;
+    W.Object = Object;
     (Params.Style & ws::Child ? W.Parent : W.Owner) = Params.WndParent;
     W.ExStyle = Params.ExStyle;
     W.ClassName = Params.WinClassName;
@@ -113,7 +117,6 @@ TWindowHandle CreateControlWindow(TWinControl* Control, const TCreateParams& Par
     G().ZOrder.push_back(H);
     G().Record("CreateWindowEx", H, {static_cast<intptr_t>(Params.Style), static_cast<intptr_t>(Params.ExStyle)},
                Params.WinClassName);
-    Control->AttachHandle(H);
     G().Send(H, wm::NcCreate);
     G().Send(H, wm::Create);
     return H;
@@ -124,9 +127,9 @@ void DestroyWindow(TWindowHandle Wnd) {
     DestroyTree(Wnd);
 }
 
-TWinControl* ControlOfWindow(TWindowHandle Wnd) {
+void* ObjectOfWindow(TWindowHandle Wnd) {
     auto It = G().Windows.find(Wnd);
-    return It == G().Windows.end() ? nullptr : It->second.Control;
+    return It == G().Windows.end() ? nullptr : It->second.Object;
 }
 
 TWindowHandle GetParent(TWindowHandle Wnd) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Controls.h"
+#include "WinApi.h"
 
 struct HostCall {
     std::string Name;             // the Windows function, e.g. "DrawIconEx"
@@ -18,7 +18,7 @@ struct HostCall {
 };
 
 struct HostWindow {
-    TWinControl* Control = nullptr;
+    void* Object = nullptr;  // what the window was made for
     // A child window's parent; a top-level window has none, but may have an owner.
     TWindowHandle Parent = nullptr;
     TWindowHandle Owner = nullptr;
@@ -49,6 +49,8 @@ struct HostGui {
     // Every window, top first: a new one goes under all others, as a new
     // child goes under its siblings; SetWindowZOrder moves one.
     std::vector<TWindowHandle> ZOrder;
+    // The class library's handler for every message (WinApi::SetMessageHandler).
+    WinApi::TMessageHandler Handler = nullptr;
     std::set<TIconHandle> LiveIcons;
     // Misuse the Win32 backend would pay for dearly: drawing or destroying an
     // icon that is not (or no longer) one.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../Classes.h"
 #include "../WinApi.h"
 #include "LastError.h"
 
@@ -97,25 +98,21 @@ void CheckCreated(HWND Wnd, const wchar_t* What) {
 
 namespace {
 
+WinApi::TMessageHandler GHandler = nullptr;
+
 LRESULT CALLBACK StaticWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    auto* Control = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(Wnd, GWLP_USERDATA));
-    if (!Control && Msg == WM_NCCREATE) {
-        Control = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
-        if (Control) {
-            SetWindowLongPtrW(Wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Control));
-            Control->AttachHandle(Wnd);
-        }
+    void* Object = reinterpret_cast<void*>(GetWindowLongPtrW(Wnd, GWLP_USERDATA));
+    if (!Object && Msg == WM_NCCREATE) {
+        Object = reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams;
+        if (Object) SetWindowLongPtrW(Wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Object));
     }
-    if (!Control) return CallWindowProcW(OriginalProc(Wnd), Wnd, Msg, WParam, LParam);
+    if (!Object || !GHandler) return CallWindowProcW(OriginalProc(Wnd), Wnd, Msg, WParam, LParam);
     TMessage M;
     M.Msg = Msg;
     M.WParam = WParam;
     M.LParam = LParam;
-    TWinControl::DeliverMessage(Control, M);
-    if (Msg == WM_NCDESTROY) {
-        SetWindowLongPtrW(Wnd, GWLP_USERDATA, 0);
-        Control->DetachHandle();
-    }
+    GHandler(Object, Wnd, M);
+    if (Msg == WM_NCDESTROY) SetWindowLongPtrW(Wnd, GWLP_USERDATA, 0);
     return M.Result;
 }
 
@@ -164,14 +161,16 @@ void EnsureClass(const TCreateParams& P) {
 
 namespace WinApi {
 
-TWindowHandle CreateControlWindow(TWinControl* Control, const TCreateParams& P) {
+void SetMessageHandler(TMessageHandler Handler) { GHandler = Handler; }
+
+TWindowHandle CreateControlWindow(void* Object, const TCreateParams& P) {
     static UINT_PTR NextChildId = 100;
     EnsureClass(P);
     HMENU Id = nullptr;
     if (P.Style & WS_CHILD)
         Id = reinterpret_cast<HMENU>(P.Id > 0 ? static_cast<UINT_PTR>(P.Id) : NextChildId++);
     HWND Wnd = CreateWindowExW(P.ExStyle, P.WinClassName.c_str(), P.Caption.c_str(), P.Style, P.X, P.Y, P.Width,
-                               P.Height, static_cast<HWND>(P.WndParent), Id, GetModuleHandleW(nullptr), Control);
+                               P.Height, static_cast<HWND>(P.WndParent), Id, GetModuleHandleW(nullptr), Object);
     if (!Wnd) {
         const DWORD Error = GetLastError();
         throw Exception(LastErrorText(Error, L"ウィンドウ " + P.WinClassName + L" を作れません"));
@@ -181,14 +180,14 @@ TWindowHandle CreateControlWindow(TWinControl* Control, const TCreateParams& P) 
 
 void DestroyWindow(TWindowHandle Wnd) { ::DestroyWindow(static_cast<HWND>(Wnd)); }
 
-TWinControl* ControlOfWindow(TWindowHandle Handle) {
+void* ObjectOfWindow(TWindowHandle Handle) {
     HWND Wnd = static_cast<HWND>(Handle);
     // Only a window of this process and of one of our classes carries a
     // control in its user data; anyone else's value means nothing to us.
     DWORD Pid = 0;
     if (!IsWindow(Wnd) || !GetWindowThreadProcessId(Wnd, &Pid) || Pid != GetCurrentProcessId()) return nullptr;
     if (!ClassOf(Wnd)) return nullptr;
-    return reinterpret_cast<TWinControl*>(GetWindowLongPtrW(Wnd, GWLP_USERDATA));
+    return reinterpret_cast<void*>(GetWindowLongPtrW(Wnd, GWLP_USERDATA));
 }
 
 TWindowHandle GetParent(TWindowHandle Wnd) { return GetAncestor(static_cast<HWND>(Wnd), GA_PARENT); }

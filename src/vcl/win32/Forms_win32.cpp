@@ -8,6 +8,7 @@
 #undef IsDialogMessage
 #undef WinHelp
 
+#include "../Classes.h"
 #include "../FormsApi.h"
 #include "../WinApi.h"
 #include "LastError.h"
@@ -193,7 +194,7 @@ TWindowHandle MessageRootWindow(void* Msg) {
 
 void PostQuitMessage() { ::PostQuitMessage(0); }
 
-void WinHelp(TWindowHandle Wnd, const AnsiString& File, unsigned Command, uintptr_t Data) {
+void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintptr_t Data) {
     ::WinHelpA(H(Wnd), File.c_str(), Command, Data);
 }
 
@@ -256,7 +257,7 @@ std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset) {
     return Found;
 }
 
-TIconHandle ExtractIcon(const AnsiString& File, unsigned Index) {
+TIconHandle ExtractIcon(const std::string& File, unsigned Index) {
     using ExtractIconAFn = HICON(WINAPI*)(HINSTANCE, LPCSTR, UINT);
     static const ExtractIconAFn Extract = SystemProc<ExtractIconAFn>(L"shell32.dll", "ExtractIconA");
     if (!Extract) return nullptr;

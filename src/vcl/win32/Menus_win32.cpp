@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "../Menus.h"
-#include "../WinApi.h"
+#include "../MenusApi.h"
 #include "LastError.h"
 
 namespace {
