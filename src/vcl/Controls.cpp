@@ -145,6 +145,13 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (FParent && FAlign != alNone) FParent->Realign();
 }
 
+void TControl::StoreBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = AWidth;
+    FHeight = AHeight;
+}
+
 void TControl::SetVisible(bool Value) {
     if (Value == FVisible) return;
     FVisible = Value;
@@ -177,10 +184,18 @@ void TControl::SetShowHint(bool Value) {
 
 void TControl::SetPopupMenu(TPopupMenu* Value) {
     if (Value == FPopupMenu) return;
-    if (FPopupMenu) FPopupMenu->RemoveUser(this);
+    if (FPopupMenu) RemoveFreeNotification(FPopupMenu);
     FPopupMenu = Value;
-    if (FPopupMenu) FPopupMenu->AddUser(this);
+    if (FPopupMenu) FreeNotification(FPopupMenu);
 }
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    // A menu that goes leaves no dangling pointer behind.
+    if (Operation == opRemove && AComponent == FPopupMenu) FPopupMenu = nullptr;
+}
+
+TWindowHandle TControl::MenuOwnerWindow() { return FParent ? FParent->MenuOwnerWindow() : nullptr; }
 
 void TControl::SetColor(TColor Value) {
     if (Value == FColor) return;
@@ -194,6 +209,7 @@ void TControl::SetParentFont(bool Value) {
 }
 
 void TControl::TakeParentFont() {
+    if (!FParent) return;
     FTakingParentFont = true;
     try {
         FFont->Assign(*FParent->Font());
@@ -374,7 +390,7 @@ bool TControl::OpenPopupMenu(TPoint ScreenPoint) {
     for (TControl* C = this; C; C = C->FParent) {
         if (TPopupMenu* Menu = C->FPopupMenu) {
             Menu->PopupComponent = this;
-            Menu->Popup(ScreenPoint.X, ScreenPoint.Y);
+            Menu->PopupFrom(MenuOwnerWindow(), ScreenPoint.X, ScreenPoint.Y);
             return true;
         }
     }

@@ -153,6 +153,8 @@ void TWinControl::SetFocus() { WinApi::SetFocus(Handle()); }
 
 bool TWinControl::Focused() const { return FHandle && WinApi::GetFocus() == FHandle; }
 
+TWindowHandle TWinControl::MenuOwnerWindow() { return FHandle ? FHandle : TControl::MenuOwnerWindow(); }
+
 bool TWinControl::MouseCapture() const { return FHandle && WinApi::GetCapture() == FHandle; }
 
 void TWinControl::SetMouseCapture(bool Value) {
@@ -286,10 +288,7 @@ void TWinControl::UpdateBoundsFromWindow() {
     if (R.Left == Left() && R.Top == Top() && R.Width() == Width() && R.Height() == Height()) return;
     const bool Resized = R.Width() != Width() || R.Height() != Height();
     // The window is already there: store without moving it again.
-    FLeft = R.Left;
-    FTop = R.Top;
-    FWidth = R.Width();
-    FHeight = R.Height();
+    StoreBounds(R.Left, R.Top, R.Width(), R.Height());
     if (Resized) {
         Resize();
         Realign();
