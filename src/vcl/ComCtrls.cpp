@@ -23,8 +23,9 @@ void TTabSheet::SetPageControl(TPageControl* Value) {
 
 int TTabSheet::PageIndex() const {
     if (!FPageControl) return -1;
-    auto It = std::find(FPageControl->FPages.begin(), FPageControl->FPages.end(), this);
-    return static_cast<int>(It - FPageControl->FPages.begin());
+    for (int I = 0; I < FPageControl->PageCount(); ++I)
+        if (FPageControl->Pages(I) == this) return I;
+    return -1;
 }
 
 void TTabSheet::CreateParams(TCreateParams& Params) {
@@ -44,7 +45,7 @@ TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TPageControl::~TPageControl() {
-    for (TTabSheet* P : FPages) P->FPageControl = nullptr;
+    while (!FPages.empty()) FPages.back()->SetPageControl(nullptr);
 }
 
 void TPageControl::CreateParams(TCreateParams& Params) {

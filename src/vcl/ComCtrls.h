@@ -23,7 +23,6 @@ protected:
     void CaptionChanged() override;
 
 private:
-    friend class TPageControl;
     TPageControl* FPageControl = nullptr;
 };
 
@@ -43,16 +42,17 @@ public:
 
     void WndProc(TMessage& Message) override;
 
+    // A page joins, leaves, or has a new caption (TTabSheet calls these).
+    void InsertPage(TTabSheet* Page);
+    void RemovePage(TTabSheet* Page);
+    void UpdateTab(TTabSheet* Page);
+
 protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void BoundsChanged() override;
 
 private:
-    friend class TTabSheet;
-    void InsertPage(TTabSheet* Page);
-    void RemovePage(TTabSheet* Page);
-    void UpdateTab(TTabSheet* Page);
     void LayoutPages();
     void ShowActivePage();
 

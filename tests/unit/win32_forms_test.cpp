@@ -222,6 +222,41 @@ TEST_F(Win32Forms, TabMovesTheFocusInTabOrder) {
     EXPECT_EQ(GetFocus(), H(B));
 }
 
+// Arrows move within a group of radio buttons and check the one they reach;
+// a mnemonic presses its button from anywhere in the form.
+TEST_F(Win32Forms, ArrowsMoveWithinARadioGroupAndMnemonicsPressTheirButton) {
+    auto* First = new TSysButton(Main, BS_AUTORADIOBUTTON | WS_GROUP, 10);
+    auto* Second = new TSysButton(Main, BS_AUTORADIOBUTTON, 80);
+    auto* Third = new TSysButton(Main, BS_AUTORADIOBUTTON, 150);
+    auto* Go = new TSysButton(Main, BS_PUSHBUTTON | WS_GROUP, 220);
+    Go->SetCaptionW(L"&Go");
+    ShowMain();
+    First->SetFocus();
+    Pump();
+    Key(VK_DOWN);
+    EXPECT_EQ(GetFocus(), H(Second));
+    EXPECT_EQ(SendMessageW(H(Second), BM_GETCHECK, 0, 0), BST_CHECKED);
+    Key(VK_DOWN);
+    EXPECT_EQ(GetFocus(), H(Third));
+    EXPECT_EQ(SendMessageW(H(Second), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    Key(VK_DOWN);  // wraps within the group, never onto the push button
+    EXPECT_EQ(GetFocus(), H(First));
+    EXPECT_EQ(Go->Clicks, 0);
+    // Alt+G
+    std::vector<INPUT> In(4);
+    for (INPUT& I : In) I.type = INPUT_KEYBOARD;
+    In[0].ki.wVk = VK_MENU;
+    In[1].ki.wVk = 'G';
+    In[2].ki.wVk = 'G';
+    In[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    In[3].ki.wVk = VK_MENU;
+    In[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(static_cast<UINT>(In.size()), In.data(), sizeof(INPUT));
+    Pump();
+    EXPECT_EQ(Go->Clicks, 1);
+    EXPECT_EQ(Go->Notified, 1);
+}
+
 TEST_F(Win32Forms, AModelessFormActivatedAgainGetsItsFocusBack) {
     auto* A = new TSysButton(Main, BS_PUSHBUTTON, 10);
     auto* B = new TSysButton(Main, BS_PUSHBUTTON, 90);
