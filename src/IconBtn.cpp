@@ -1,10 +1,6 @@
 #include "IconBtn.h"
 
-#include "WinApi.h"
-
 namespace {
-
-constexpr int VK_LBUTTON_KEY = 0x01;
 
 struct RestingBevels {
     TPanelBevel Inner;
@@ -34,9 +30,10 @@ TShiftState CurrentShiftState() {
     static constexpr struct {
         int Key;
         TShiftFlag Flag;
-    } Keys[] = {{16, ssShift}, {18, ssAlt}, {17, ssCtrl}, {1, ssLeft}, {2, ssRight}, {4, ssMiddle}};
+    } Keys[] = {{vk::Shift, ssShift}, {vk::Menu, ssAlt},    {vk::Control, ssCtrl},
+                   {vk::LButton, ssLeft}, {vk::RButton, ssRight}, {vk::MButton, ssMiddle}};
     uint8_t State[256] = {};
-    WinApi::GetKeyboardState(State);
+    ReadKeyboardState(State);
     TShiftState Shift;
     for (const auto& K : Keys)
         if (State[K.Key] & 0x80) Shift.Include(K.Flag);
@@ -157,20 +154,20 @@ void TIconButton::ApplyReleaseLook() {
 void TIconButton::CMMouseEnter(TMessage& Message) {
     TCustomPanel::CMMouseEnter(Message);
     const TShiftState Shift = CurrentShiftState();
-    const TPoint P = ScreenToClient(WinApi::GetCursorPos());
+    const TPoint P = ScreenToClient(MouseCursorPos());
     MouseEnter(Shift, P.X, P.Y);
 }
 
 void TIconButton::CMMouseLeave(TMessage& Message) {
     TCustomPanel::CMMouseLeave(Message);
     const TShiftState Shift = CurrentShiftState();
-    const TPoint P = ScreenToClient(WinApi::GetCursorPos());
+    const TPoint P = ScreenToClient(MouseCursorPos());
     MouseLeave(Shift, P.X, P.Y);
 }
 
 void TIconButton::MouseEnter(TShiftState Shift, int X, int Y) {
     if (OnMouseEnter) OnMouseEnter(this, Shift, X, Y);
-    if (FButtonStyle == bsIELike) SetBevelOuter(WinApi::GetKeyState(VK_LBUTTON_KEY) < -126 ? bvLowered : bvRaised);
+    if (FButtonStyle == bsIELike) SetBevelOuter(KeyState(vk::LButton) < -126 ? bvLowered : bvRaised);
     if (FColorChange) SetShownColor(FInColor);
 }
 
@@ -184,9 +181,7 @@ void TIconButton::Paint() {
     TCustomPanel::Paint();
     const int D = (BevelOuter() != bvNone ? 1 : 0) + (BevelInner() != bvNone ? 1 : 0);
     if (FStretch)
-        WinApi::DrawIconEx(Canvas()->Handle(), D, D, FIcon->Handle(), Width() - 2 * D, Height() - 2 * D, 0, nullptr,
-                           WinApi::DI_NORMAL_FLAGS);
+        Canvas()->DrawIcon(D, D, *FIcon, Width() - 2 * D, Height() - 2 * D);
     else
-        WinApi::DrawIconEx(Canvas()->Handle(), Width() / 2 - 16, Height() / 2 - 16, FIcon->Handle(), 32, 32, 0,
-                           nullptr, WinApi::DI_NORMAL_FLAGS);
+        Canvas()->DrawIcon(Width() / 2 - 16, Height() / 2 - 16, *FIcon, 32, 32);
 }

@@ -1,5 +1,4 @@
 #include "Controls.h"
-#include "FormsApi.h"
 #include "IniTamo.h"
 
 namespace {
@@ -7,20 +6,20 @@ namespace {
 // The members saved, in the order both operations handle them.
 struct PlacementKey {
     const char* Suffix;
-    int32_t WinApi::TWindowPlacement::*Field;
+    int32_t TWindowPlacement::*Field;
     int32_t TPoint::*Point;
     int32_t TRect::*Edge;
 };
 
-int32_t& Member(WinApi::TWindowPlacement& P, const PlacementKey& K) {
+int32_t& Member(TWindowPlacement& P, const PlacementKey& K) {
     if (K.Field) return P.*K.Field;
     if (K.Point) return P.MaxPosition.*K.Point;
     return P.NormalPosition.*K.Edge;
 }
 
 const PlacementKey Keys[] = {
-    {".Flags", &WinApi::TWindowPlacement::Flags, nullptr, nullptr},
-    {".Show", &WinApi::TWindowPlacement::ShowCmd, nullptr, nullptr},
+    {".Flags", &TWindowPlacement::Flags, nullptr, nullptr},
+    {".Show", &TWindowPlacement::ShowCmd, nullptr, nullptr},
     {".MaxX", nullptr, &TPoint::X, nullptr},
     {".MaxY", nullptr, &TPoint::Y, nullptr},
     {".X", nullptr, nullptr, &TRect::Left},
@@ -32,14 +31,12 @@ const PlacementKey Keys[] = {
 }  // namespace
 
 void TIniTamo::LoadPlacement(const AnsiString& Section, const AnsiString& Prefix, TWinControl* Form) {
-    WinApi::TWindowPlacement P;
-    WinApi::GetWindowPlacement(Form->Handle(), P);
+    TWindowPlacement P = Form->Placement();
     for (const PlacementKey& K : Keys) Member(P, K) = ReadInt(Section, Prefix + K.Suffix, Member(P, K));
-    WinApi::SetWindowPlacement(Form->Handle(), P);
+    Form->SetPlacement(P);
 }
 
 void TIniTamo::SavePlacement(const AnsiString& Section, const AnsiString& Prefix, TWinControl* Form) {
-    WinApi::TWindowPlacement P;
-    WinApi::GetWindowPlacement(Form->Handle(), P);
+    TWindowPlacement P = Form->Placement();
     for (const PlacementKey& K : Keys) WriteInt(Section, Prefix + K.Suffix, Member(P, K));
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "FormsApi.h"
 #include "SysUtils.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -134,13 +133,11 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
     EndLoading();
 }
 
-void TForm1::FormCreate(TObject*) {
-    try {
-        LoadState();
-    } catch (const EAccessViolation&) {
-        // What was applied stays; the rest keeps the layout's values.
-    }
-}
+// The load catches nothing: an invalid memory access is a processor
+// exception, which this compiler's C++ runtime never turns into a C++ one, so
+// a handler for it could not run. A failure of the load goes to the
+// application's error box like any other.
+void TForm1::FormCreate(TObject*) { LoadState(); }
 
 void TForm1::LoadState() {
     Ini->LoadPlacement(Window, "Form", Form1);
@@ -158,7 +155,7 @@ void TForm1::LoadState() {
 
 void TForm1::ShowSlot(int Slot) {
     TIcon Icon;
-    Icon.SetHandle(WinApi::ExtractIcon(SlotPath[Slot], 0));
+    Icon.ExtractFrom(SlotPath[Slot], 0);
     ID[Slot]->SetIcon(&Icon);
     ID[Slot]->Hint = SlotHint[Slot];
 }
@@ -196,7 +193,7 @@ void TForm1::ID1Click(TObject* Sender) {
         if (!OpDlg->Execute()) return;
         const AnsiString F = OpDlg->FileName;
         TIcon Icon;
-        Icon.SetHandle(WinApi::ExtractIcon(F, 0));
+        Icon.ExtractFrom(F, 0);
         Button->Hint = DisplayName(F);
         Button->SetIcon(&Icon);
         SlotPath[N] = F;
@@ -206,7 +203,9 @@ void TForm1::ID1Click(TObject* Sender) {
 }
 
 void TForm1::DeleteClick(int Slot) {
-    if (Application->MessageBox(L"このボタンを削除します。よろしいですか？", L"削除確認", 0x24) != 6) return;
+    if (Application->MessageBox(L"このボタンを削除します。よろしいですか？", L"削除確認", mb::YesNo | mb::IconQuestion) !=
+        idc::Yes)
+        return;
     ID[Slot]->SetIcon(nullptr);
     ID[Slot]->Hint.clear();
     SlotState[Slot] = 0;
@@ -220,12 +219,12 @@ void TForm1::settingClick(TObject*) {
 
 void TForm1::N1Click(TObject*) {
     N1->Checked = !N1->Checked;
-    WinApi::SetWindowTopmost(Handle(), N1->Checked);
+    SetTopmost(N1->Checked);
 }
 
 void TForm1::Help1Click(TObject*) {
     Application->HelpFile = "quonta.hlp";
-    WinApi::WinHelp(Application->Handle(), "quonta.hlp", 3 /* HELP_CONTENTS */, 0);
+    Application->HelpCommand(help::Contents, 0);
 }
 
 void TForm1::About1Click(TObject*) {

@@ -18,11 +18,18 @@ void __verbose_terminate_handler() { std::abort(); }
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     TApplication App;
-    Application->Initialize();
-    Application->SetTitle(L"Quonta");
-    Application->CreateForm(Form1);
-    Application->CreateForm(AboutBox);
-    Application->CreateForm(FormSet);
-    Application->Run();
+    try {
+        Application->Initialize();
+        Application->SetTitle(L"Quonta");
+        Application->CreateForm(Form1);
+        Application->CreateForm(AboutBox);
+        Application->CreateForm(FormSet);
+        Application->Run();
+    } catch (...) {
+        // A window that cannot be made ends the program, but with its reason
+        // in the application's error box rather than a silent abort.
+        HandleException();
+        return 1;
+    }
     return 0;
 }

@@ -8,6 +8,12 @@ TComponent::TComponent(TComponent* AOwner) {
 
 TComponent::~TComponent() {
     FComponentState |= csDestroying;
+    while (!FFreeNotifies.empty()) {
+        TComponent* C = FFreeNotifies.back();
+        FFreeNotifies.pop_back();
+        C->Forget(this);
+        C->Notification(this, opRemove);
+    }
     // Last created goes first, so that a component never outlives one it was
     // created after and may point to.
     while (!FComponents.empty()) {
@@ -43,3 +49,23 @@ void TComponent::RemoveComponent(TComponent* C) {
     if (It != FComponents.end()) FComponents.erase(It);
     C->FOwner = nullptr;
 }
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+    if (!AComponent || AComponent == this) return;
+    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) != FFreeNotifies.end()) return;
+    FFreeNotifies.push_back(AComponent);
+    AComponent->FFreeNotifies.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+    if (!AComponent) return;
+    Forget(AComponent);
+    AComponent->Forget(this);
+}
+
+void TComponent::Forget(TComponent* AComponent) {
+    auto It = std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent);
+    if (It != FFreeNotifies.end()) FFreeNotifies.erase(It);
+}
+
+void TComponent::Notification(TComponent*, TOperation) {}

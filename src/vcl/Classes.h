@@ -23,6 +23,8 @@ enum TComponentStateFlag : uint32_t {
     csDestroying = 1u << 2,
 };
 
+enum TOperation : uint8_t { opInsert, opRemove };
+
 class TComponent : public TPersistent {
 public:
     explicit TComponent(TComponent* AOwner);
@@ -50,12 +52,24 @@ public:
     void BeginLoading() { FComponentState |= csLoading; }
     void EndLoading();
 
+    // Pairs this component with another so that whichever goes first tells
+    // the other (Notification with opRemove) and both forget the pairing; a
+    // component that points to another it does not own asks for this.
+    void FreeNotification(TComponent* AComponent);
+    void RemoveFreeNotification(TComponent* AComponent);
+
+protected:
+    virtual void Notification(TComponent* AComponent, TOperation Operation);
+
 private:
+    void Forget(TComponent* AComponent);
+
     void InsertComponent(TComponent* C);
     void RemoveComponent(TComponent* C);
 
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
+    std::vector<TComponent*> FFreeNotifies;
     uint32_t FComponentState = 0;
 };
 
@@ -71,9 +85,3 @@ private:
     std::wstring FMessage;
 };
 
-// An access to memory that is not there, as the load guard of the main window
-// must tell it apart from every other failure.
-class EAccessViolation : public Exception {
-public:
-    using Exception::Exception;
-};

@@ -23,18 +23,9 @@ void TTabSheet::SetPageControl(TPageControl* Value) {
 
 int TTabSheet::PageIndex() const {
     if (!FPageControl) return -1;
-    auto It = std::find(FPageControl->FPages.begin(), FPageControl->FPages.end(), this);
-    return static_cast<int>(It - FPageControl->FPages.begin());
-}
-
-void TTabSheet::WndProc(TMessage& Message) {
-    if (Message.Msg == wm::EraseBkgnd) {
-        // The page is a window of its own class, which has no background brush.
-        WinApi::FillSolidRect(reinterpret_cast<TDCHandle>(Message.WParam), ClientRect(), ColorToRGB(Color()));
-        Message.Result = 1;
-        return;
-    }
-    TWinControl::WndProc(Message);
+    for (int I = 0; I < FPageControl->PageCount(); ++I)
+        if (FPageControl->Pages(I) == this) return I;
+    return -1;
 }
 
 void TTabSheet::CreateParams(TCreateParams& Params) {
@@ -54,7 +45,7 @@ TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TPageControl::~TPageControl() {
-    for (TTabSheet* P : FPages) P->FPageControl = nullptr;
+    while (!FPages.empty()) FPages.back()->SetPageControl(nullptr);
 }
 
 void TPageControl::CreateParams(TCreateParams& Params) {
@@ -67,10 +58,6 @@ void TPageControl::CreateParams(TCreateParams& Params) {
 
 void TPageControl::CreateWnd() {
     TWinControl::CreateWnd();
-    // A child asking for its window first can get here twice for one window
-    // (through the form making all its children): give each window its tabs once.
-    if (FTabsMadeFor == Handle()) return;
-    FTabsMadeFor = Handle();
     for (size_t I = 0; I < FPages.size(); ++I)
         WinApi::TabInsertItem(Handle(), static_cast<int>(I), AnsiToWide(FPages[I]->Caption()));
     for (size_t I = 0; I < FPages.size(); ++I) WinApi::SetControlId(FPages[I]->Handle(), static_cast<int>(I) + 1);

@@ -17,14 +17,12 @@ public:
     TPageControl* PageControl() const { return FPageControl; }
     void SetPageControl(TPageControl* Value);
     int PageIndex() const;
-    void WndProc(TMessage& Message) override;
 
 protected:
     void CreateParams(TCreateParams& Params) override;
     void CaptionChanged() override;
 
 private:
-    friend class TPageControl;
     TPageControl* FPageControl = nullptr;
 };
 
@@ -44,21 +42,21 @@ public:
 
     void WndProc(TMessage& Message) override;
 
+    // A page joins, leaves, or has a new caption (TTabSheet calls these).
+    void InsertPage(TTabSheet* Page);
+    void RemovePage(TTabSheet* Page);
+    void UpdateTab(TTabSheet* Page);
+
 protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void BoundsChanged() override;
 
 private:
-    friend class TTabSheet;
-    void InsertPage(TTabSheet* Page);
-    void RemovePage(TTabSheet* Page);
-    void UpdateTab(TTabSheet* Page);
     void LayoutPages();
     void ShowActivePage();
 
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;
     TTabPosition FTabPosition = tpTop;
-    TWindowHandle FTabsMadeFor = nullptr;
 };

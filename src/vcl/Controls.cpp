@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int VK_MENU_KEY = 0x12;
-
 std::function<void(const Exception&)>& ExceptionHook() {
     static std::function<void(const Exception&)> Hook;
     return Hook;
@@ -18,7 +16,14 @@ std::function<void(const Exception&)>& ExceptionHook() {
 
 TControl* GMouseControl = nullptr;
 
+// True while a failure is being reported. The report is a modal box whose
+// loop dispatches paints and clicks; what fails under it again must not stack
+// a second box on the first.
+bool GReporting = false;
+
 void Report(const Exception& E) noexcept {
+    if (GReporting) return;
+    GReporting = true;
     try {
         if (ExceptionHook())
             ExceptionHook()(E);
@@ -27,6 +32,7 @@ void Report(const Exception& E) noexcept {
     } catch (...) {
         // The hook itself failed; there is nobody left to tell.
     }
+    GReporting = false;
 }
 
 int MouseX(intptr_t LParam) { return static_cast<int16_t>(LParam & 0xFFFF); }
@@ -39,16 +45,12 @@ TShiftState KeysToShift(uintptr_t Keys) {
     if (Keys & mk::LButton) S.Include(ssLeft);
     if (Keys & mk::RButton) S.Include(ssRight);
     if (Keys & mk::MButton) S.Include(ssMiddle);
-    if (WinApi::GetKeyState(VK_MENU_KEY) < 0) S.Include(ssAlt);
+    if (WinApi::GetKeyState(vk::Menu) < 0) S.Include(ssAlt);
     return S;
 }
 
 // While some window holds the capture, only its control hears of the pointer.
-bool MayTellOfPointer(TControl* C, TWindowHandle Capture) {
-    if (!Capture) return true;
-    auto* W = dynamic_cast<TWinControl*>(C);
-    return W && W->HandleAllocated() && W->Handle() == Capture;
-}
+bool MayTellOfPointer(TControl* C, TWindowHandle Capture) { return !Capture || C->MouseCapture(); }
 
 void SendPointerNotification(TControl* C, uint32_t Msg) {
     try {
@@ -75,6 +77,12 @@ void HandleException() noexcept {
 }
 
 TControl* ControlUnderPointer() { return GMouseControl; }
+
+TPoint MouseCursorPos() { return WinApi::GetCursorPos(); }
+
+void ReadKeyboardState(uint8_t (&State)[256]) { WinApi::GetKeyboardState(State); }
+
+int16_t KeyState(int VirtualKey) { return WinApi::GetKeyState(VirtualKey); }
 
 void UpdateControlUnderPointer() {
     TControl* Found = nullptr;
@@ -137,6 +145,13 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (FParent && FAlign != alNone) FParent->Realign();
 }
 
+void TControl::StoreBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = AWidth;
+    FHeight = AHeight;
+}
+
 void TControl::SetVisible(bool Value) {
     if (Value == FVisible) return;
     FVisible = Value;
@@ -169,10 +184,18 @@ void TControl::SetShowHint(bool Value) {
 
 void TControl::SetPopupMenu(TPopupMenu* Value) {
     if (Value == FPopupMenu) return;
-    if (FPopupMenu) FPopupMenu->RemoveUser(this);
+    if (FPopupMenu) RemoveFreeNotification(FPopupMenu);
     FPopupMenu = Value;
-    if (FPopupMenu) FPopupMenu->AddUser(this);
+    if (FPopupMenu) FreeNotification(FPopupMenu);
 }
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    // A menu that goes leaves no dangling pointer behind.
+    if (Operation == opRemove && AComponent == FPopupMenu) FPopupMenu = nullptr;
+}
+
+TWindowHandle TControl::MenuOwnerWindow() { return FParent ? FParent->MenuOwnerWindow() : nullptr; }
 
 void TControl::SetColor(TColor Value) {
     if (Value == FColor) return;
@@ -186,6 +209,7 @@ void TControl::SetParentFont(bool Value) {
 }
 
 void TControl::TakeParentFont() {
+    if (!FParent) return;
     FTakingParentFont = true;
     try {
         FFont->Assign(*FParent->Font());
@@ -198,6 +222,20 @@ void TControl::TakeParentFont() {
 
 void TControl::FontChanged() { Invalidate(); }
 
+void TControl::SetTabOrder(int Value) {
+    static uint32_t Stamp = 0;
+    if (Value < -1) Value = -1;
+    FTabOrder = Value;
+    FTabOrderStamp = ++Stamp;
+    TabOrderChanged();
+}
+
+void TControl::SetTabStop(bool Value) {
+    if (Value == FTabStop) return;
+    FTabStop = Value;
+    TabStopChanged();
+}
+
 void TControl::SetCaption(const AnsiString& Value) {
     if (!FCaptionIsWide && Value == FCaption) return;
     FCaption = Value;
@@ -209,7 +247,7 @@ void TControl::SetCaption(const AnsiString& Value) {
 void TControl::SetCaptionW(const std::wstring& Value) {
     if (FCaptionIsWide && Value == FCaptionW) return;
     FCaptionW = Value;
-    FCaption = WinApi::WideToAnsi(Value);
+    FCaption = WideToAnsi(Value);
     FCaptionIsWide = true;
     CaptionChanged();
 }
@@ -253,7 +291,7 @@ void TControl::WndProc(TMessage& Message) {
         case wm::MButtonDown:
         case wm::MButtonUp:
         case wm::MButtonDblClk:
-            WMMouseButton(Message);
+            WMMouseButton(Message, false);
             DefaultHandler(Message);
             return;
         case wm::MouseMove:
@@ -278,11 +316,14 @@ void TControl::WndProc(TMessage& Message) {
 
 void TControl::DefaultHandler(TMessage& Message) { Message.Result = 0; }
 
-void TControl::WMMouseButton(TMessage& Message) {
+void TControl::WMMouseButton(TMessage& Message, bool SystemClicks) {
     TShiftState Shift = KeysToShift(Message.WParam);
     const int X = MouseX(Message.LParam);
     const int Y = MouseY(Message.LParam);
     uint32_t Msg = Message.Msg;
+    // A system control captures the mouse and tells its own clicks; taking
+    // the capture from it would lose them.
+    const TControlStyle Style = SystemClicks ? 0 : FControlStyle;
     // Without csDoubleClicks a second press is just a press.
     if (!(FControlStyle & csDoubleClicks)) {
         if (Msg == wm::LButtonDblClk) Msg = wm::LButtonDown;
@@ -291,15 +332,15 @@ void TControl::WMMouseButton(TMessage& Message) {
     }
     switch (Msg) {
         case wm::LButtonDown:
-            if (FControlStyle & csCaptureMouse) SetMouseCapture(true);
+            if (Style & csCaptureMouse) SetMouseCapture(true);
             FLeftPressed = true;
-            if (FControlStyle & csClickEvents) FClickBegun = true;
+            if (Style & csClickEvents) FClickBegun = true;
             MouseDown(mbLeft, Shift, X, Y);
             break;
         case wm::LButtonDblClk:
-            if (FControlStyle & csCaptureMouse) SetMouseCapture(true);
+            if (Style & csCaptureMouse) SetMouseCapture(true);
             FLeftPressed = true;
-            if (FControlStyle & csClickEvents) DblClick();
+            if (Style & csClickEvents) DblClick();
             MouseDown(mbLeft, Shift.Include(ssDouble), X, Y);
             break;
         case wm::LButtonUp: {
@@ -308,7 +349,7 @@ void TControl::WMMouseButton(TMessage& Message) {
             // cancelled press.
             FClickBegun = false;
             FLeftPressed = false;
-            if (FControlStyle & csCaptureMouse) SetMouseCapture(false);
+            if (Style & csCaptureMouse) SetMouseCapture(false);
             if (Clicked && ClientRect().Contains({X, Y})) Click();
             MouseUp(mbLeft, Shift, X, Y);
             break;
@@ -320,8 +361,8 @@ void TControl::WMMouseButton(TMessage& Message) {
             MouseDown(mbRight, Shift.Include(ssDouble), X, Y);
             break;
         case wm::RButtonUp:
+            // The menu opens on the WM_CONTEXTMENU that the default answer to this sends.
             MouseUp(mbRight, Shift, X, Y);
-            OpenPopupMenu({X, Y});
             break;
         case wm::MButtonDown:
             MouseDown(mbMiddle, Shift, X, Y);
@@ -344,31 +385,21 @@ void TControl::CancelLeftPress() {
     MouseCaptureLost();
 }
 
-void TControl::OpenPopupMenu(TPoint ClientPoint) {
-    if (Designing()) return;
+bool TControl::OpenPopupMenu(TPoint ScreenPoint) {
+    if (Designing()) return false;
     for (TControl* C = this; C; C = C->FParent) {
         if (TPopupMenu* Menu = C->FPopupMenu) {
             Menu->PopupComponent = this;
-            TPoint S = ClientToScreen(ClientPoint);
-            Menu->Popup(S.X, S.Y);
-            return;
+            Menu->PopupFrom(MenuOwnerWindow(), ScreenPoint.X, ScreenPoint.Y);
+            return true;
         }
     }
+    return false;
 }
 
-bool TControl::MouseCapture() const {
-    auto* W = dynamic_cast<const TWinControl*>(this);
-    return W && W->HandleAllocated() && WinApi::GetCapture() == W->FHandle;
-}
+bool TControl::MouseCapture() const { return false; }
 
-void TControl::SetMouseCapture(bool Value) {
-    auto* W = dynamic_cast<TWinControl*>(this);
-    if (!W) return;
-    if (Value)
-        WinApi::SetCapture(W->Handle());
-    else if (MouseCapture())
-        WinApi::ReleaseCapture();
-}
+void TControl::SetMouseCapture(bool) {}
 
 void TControl::Click() {
     if (OnClick) OnClick(this);

@@ -8,14 +8,25 @@ TApplication* Application = nullptr;
 
 namespace {
 
-constexpr uint32_t WM_QUERYENDSESSION_ = 0x0011;
-constexpr uint32_t WS_EX_DLGMODALFRAME_ = 0x0001;
-constexpr unsigned MB_ICONERROR_ = 0x10;
+int LowWord(uintptr_t W) { return static_cast<int>(W & 0xFFFF); }
+
+// Asks C and then its windowed children, depth first, until one answers.
+bool AskForDialogCommand(TWinControl* C, int Id) {
+    for (int I = 0; I < C->WinControlCount(); ++I) {
+        TWinControl* W = C->WinControls(I);
+        if (!W->Visible() || !W->Enabled()) continue;
+        if (W->Perform(CM_DIALOGCOMMAND, static_cast<uintptr_t>(Id)) != 0) return true;
+        if (AskForDialogCommand(W, Id)) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
 void SetDefaultFont(TFont& Font, int Height) {
-    std::wstring Name = WinApi::InstalledFont(L"ＭＳ Ｐゴシック", ShiftJisCharset);
+    // Asked of the system once per run: the fonts installed do not change
+    // under a running program in any way that matters here.
+    static const std::wstring Name = WinApi::InstalledFont(L"ＭＳ Ｐゴシック", ShiftJisCharset);
     if (!Name.empty()) Font.SetName(Name);
     Font.SetCharset(ShiftJisCharset);
     Font.SetHeight(Height);
@@ -47,17 +58,19 @@ void TForm::CreateParams(TCreateParams& Params) {
     Params.ExStyle = ws::ExControlParent;
     if (BorderStyle == bsDialog) {
         Params.Style |= ws::Popup | ws::SysMenu;
-        Params.ExStyle |= WS_EX_DLGMODALFRAME_;
+        Params.ExStyle |= ws::ExDlgModalFrame;
     } else {
         if (BorderIcons & biSystemMenu) Params.Style |= ws::SysMenu;
         if (BorderIcons & biMinimize) Params.Style |= ws::MinimizeBox;
         if (BorderIcons & biMaximize) Params.Style |= ws::MaximizeBox;
     }
-    // Secondary forms belong to the main form, so they stay above it and go
-    // with it when it is minimised.
+    // Secondary forms belong to the hidden application window: owned by the
+    // main form they would follow it into and out of stay on top, and the
+    // system would keep the main form below them. The main form belongs to
+    // nobody, which gives it its taskbar button.
     Params.WndParent = nullptr;
     if (Application && Application->MainForm() && Application->MainForm() != this)
-        Params.WndParent = Application->MainForm()->Handle();
+        Params.WndParent = Application->Handle();
 }
 
 void TForm::CreateWnd() {
@@ -91,17 +104,19 @@ void TForm::Show() {
     WinApi::BringToFront(Handle());
 }
 
+void TForm::SetTopmost(bool Value) { WinApi::SetWindowTopmost(Handle(), Value); }
+
 int TForm::ShowModal() {
     std::vector<TForm*> Disabled = Application->DisableForms(this);
     FModal = true;
     ModalResult = mrNone;
     Show();
     Application->ModalLoop([this] { return ModalResult != mrNone || !Visible() || Application->Terminated(); });
+    // The others are enabled again before this one goes, so that the system
+    // hands the activation back to the window that had it.
+    TApplication::EnableForms(Disabled);
     Hide();
     FModal = false;
-    TApplication::EnableForms(Disabled);
-    if (Application->MainForm() && Application->MainForm()->Visible())
-        WinApi::BringToFront(Application->MainForm()->Handle());
     return ModalResult;
 }
 
@@ -130,7 +145,31 @@ void TForm::WndProc(TMessage& Message) {
         case wm::Close:
             Close();
             return;
-        case WM_QUERYENDSESSION_: {
+        case wm::Command:
+            // Enter and Esc in a form come as IDOK and IDCANCEL from no control.
+            if (Message.LParam == 0 && (LowWord(Message.WParam) == id::Ok || LowWord(Message.WParam) == id::Cancel)) {
+                AskForDialogCommand(this, LowWord(Message.WParam));
+                Message.Result = 0;
+                return;
+            }
+            break;
+        case wm::Activate:
+            if (LowWord(Message.WParam) == 0) {
+                // Deactivated: remember where the focus was, to put it back.
+                const TWindowHandle Focus = WinApi::GetFocus();
+                TWinControl* C = FromHandle(Focus);
+                if (C && C != this && ContainsControl(C)) FLastFocus = Focus;
+            } else if (((Message.WParam >> 16) & 0xFFFF) == 0) {
+                // Activated and not minimised: the focus goes back where it was.
+                TWinControl* C = FromHandle(FLastFocus);
+                if (C && C != this && ContainsControl(C) && C->Visible() && C->Enabled()) {
+                    C->SetFocus();
+                    Message.Result = 0;
+                    return;
+                }
+            }
+            break;
+        case wm::QueryEndSession: {
             // The session may end only once the state is saved; a save that
             // fails refuses it.
             bool CanClose = false;
@@ -164,7 +203,7 @@ TApplication::~TApplication() {
         FForms.pop_back();
         delete F;
     }
-    if (!HelpFile.empty()) WinApi::WinHelp(Handle(), HelpFile, 2 /* HELP_QUIT */, 0);
+    if (!HelpFile.empty()) HelpCommand(help::Quit, 0);
     if (FHandle) WinApi::DestroyWindow(FHandle);
     if (Application == this) Application = nullptr;
 }
@@ -173,6 +212,8 @@ void TApplication::Initialize() {
     WinApi::InitCommonControls();
     SetExceptionHook([this](const Exception& E) { ShowException(E); });
 }
+
+void TApplication::HelpCommand(unsigned Command, uintptr_t Data) { WinApi::WinHelp(Handle(), HelpFile, Command, Data); }
 
 void TApplication::SetTitle(const std::wstring& Value) {
     FTitle = Value;
@@ -206,11 +247,13 @@ void TApplication::ModalLoop(const std::function<bool()>& Done) {
     bool Running = WinApi::RunMessageLoop(
         Done, [this] { Idle(); },
         [this](void* Msg) {
-            // Modeless forms get the keyboard handling of dialogs (Tab, Enter, Esc).
+            // Every form gets the keyboard handling of dialogs, for the
+            // messages to its own windows: Tab and Shift+Tab in tab order,
+            // arrows within a group, mnemonics, Enter and Esc.
+            const TWindowHandle Root = WinApi::MessageRootWindow(Msg);
+            if (!Root) return false;
             for (TForm* F : FForms)
-                if (F != FMainForm && F->HandleAllocated() && F->Visible() &&
-                    WinApi::IsDialogMessage(F->Handle(), Msg))
-                    return true;
+                if (F->HandleAllocated() && F->Handle() == Root) return WinApi::IsDialogMessage(Root, Msg);
             return false;
         });
     if (!Running) FTerminated = true;
@@ -218,11 +261,23 @@ void TApplication::ModalLoop(const std::function<bool()>& Done) {
 
 void TApplication::Idle() { UpdateControlUnderPointer(); }
 
-void TApplication::ShowException(const Exception& E) { MessageBox(E.Message(), FTitle, MB_ICONERROR_); }
+void TApplication::ShowException(const Exception& E) { MessageBox(E.Message(), FTitle, mb::IconError); }
+
+TForm* TApplication::ActiveForm() const {
+    const TWindowHandle Active = WinApi::GetActiveWindow();
+    for (TForm* F : FForms)
+        if (Active && F->HandleAllocated() && F->Handle() == Active) return F;
+    return nullptr;
+}
 
 int TApplication::MessageBox(const std::wstring& Text, const std::wstring& Caption, unsigned Flags) {
-    std::vector<TForm*> Disabled = DisableForms(nullptr);
-    int Result = WinApi::MessageBox(Handle(), Text, Caption, Flags);
+    // The box belongs to the active form (a modal one, when one is open): the
+    // system disables that form while the box is open and activates it again
+    // after. Every other form is disabled here, as a modal form does.
+    TForm* Owner = ActiveForm();
+    if (!Owner && FMainForm && FMainForm->HandleAllocated() && FMainForm->Visible()) Owner = FMainForm;
+    std::vector<TForm*> Disabled = DisableForms(Owner);
+    int Result = WinApi::MessageBox(Owner ? Owner->Handle() : Handle(), Text, Caption, Flags);
     EnableForms(Disabled);
     return Result;
 }
@@ -244,9 +299,8 @@ void TApplication::EnableForms(const std::vector<TForm*>& Forms) {
 namespace {
 
 void AddHintTools(TWindowHandle Tip, TWindowHandle Owner, TWinControl* Control) {
-    for (int I = 0; I < Control->ControlCount(); ++I) {
-        auto* W = dynamic_cast<TWinControl*>(Control->Controls(I));
-        if (!W) continue;
+    for (int I = 0; I < Control->WinControlCount(); ++I) {
+        TWinControl* W = Control->WinControls(I);
         if (W->ShowHint()) WinApi::ToolTipAddTool(Tip, Owner, W->Handle());
         AddHintTools(Tip, Owner, W);
     }

@@ -45,6 +45,9 @@ public:
     void DoCreate();
 
     void Show();
+    // Stay on top of every window that is not itself on top, keeping the
+    // form's place and size.
+    void SetTopmost(bool Value);
     // Shows the form with every other form disabled and returns when it closes.
     int ShowModal();
     int ModalResult = mrNone;
@@ -66,6 +69,8 @@ private:
     std::unique_ptr<TIcon> FIcon;
     bool FModal = false;
     bool FShownOnce = false;
+    // The window that had the focus when the form was last deactivated.
+    TWindowHandle FLastFocus = nullptr;
     int FClientWidth = -1, FClientHeight = -1;
 };
 
@@ -98,11 +103,15 @@ public:
 
     // The error box every failure that escapes a handler ends in.
     void ShowException(const Exception& E);
-    // A message box owned by the application window, with every form
-    // disabled while it is open; returns the button pressed.
+    // A message box owned by the active form (else the main form), with every
+    // other form disabled while it is open; returns the button pressed.
     int MessageBox(const std::wstring& Text, const std::wstring& Caption, unsigned Flags);
+    // The form whose window is the active one, or none.
+    TForm* ActiveForm() const;
 
     AnsiString HelpFile;
+    // Asks the system's help for HelpFile (WinHelp, e.g. help::Contents).
+    void HelpCommand(unsigned Command, uintptr_t Data);
     TWindowHandle Handle();
 
     // Runs a nested message loop until Done says so (modal forms use it).

@@ -7,18 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "Controls.h"
+#include "Types.h"
 
 namespace WinApi {
 
-// WINDOWPLACEMENT without its length, which the backend fills in.
-struct TWindowPlacement {
-    int32_t Flags = 0;
-    int32_t ShowCmd = 0;
-    TPoint MinPosition;
-    TPoint MaxPosition;
-    TRect NormalPosition;
-};
+using TWindowPlacement = ::TWindowPlacement;
 void GetWindowPlacement(TWindowHandle Wnd, TWindowPlacement& Placement);
 void SetWindowPlacement(TWindowHandle Wnd, const TWindowPlacement& Placement);
 
@@ -59,8 +52,10 @@ int MessageBox(TWindowHandle Owner, const std::wstring& Text, const std::wstring
 bool RunMessageLoop(const std::function<bool()>& Done, const std::function<void()>& Idle,
                     const std::function<bool(void* Msg)>& IsDialog);
 bool IsDialogMessage(TWindowHandle Dialog, void* Msg);
+// The top-level window that a queued message's window belongs to, or none.
+TWindowHandle MessageRootWindow(void* Msg);
 void PostQuitMessage();
-void WinHelp(TWindowHandle Wnd, const AnsiString& File, unsigned Command, uintptr_t Data);
+void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintptr_t Data);
 
 // Tooltips: one window for the application; each tool's text is asked for
 // when it is about to show, so a control's Hint needs no syncing.
@@ -75,6 +70,6 @@ bool AnswerToolTipText(TMessage& Message, const std::function<std::wstring(TWind
 std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset);
 
 // Shell: the icon with that index in a file, or none.
-TIconHandle ExtractIcon(const AnsiString& File, unsigned Index);
+TIconHandle ExtractIcon(const std::string& File, unsigned Index);
 
 }  // namespace WinApi

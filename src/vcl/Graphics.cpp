@@ -1,6 +1,53 @@
 #include "Graphics.h"
 
+#include "FormsApi.h"
 #include "WinApi.h"
+
+#include <vector>
+
+namespace {
+
+// Native fonts shared by every TFont that describes the same one: controls
+// that take their parent's font hold one handle between them, not one each.
+struct SharedFont {
+    std::wstring Name;
+    int Height;
+    uint8_t Charset;
+    TFontStyles Style;
+    TFontHandle Handle;
+    int Users;
+};
+
+// A handful of entries at most: a list beats a map for size and speed.
+std::vector<SharedFont>& SharedFonts() {
+    static std::vector<SharedFont> Fonts;
+    return Fonts;
+}
+
+TFontHandle AcquireFont(const std::wstring& Name, int Height, uint8_t Charset, TFontStyles Style) {
+    for (SharedFont& F : SharedFonts())
+        if (F.Height == Height && F.Charset == Charset && F.Style == Style && F.Name == Name) {
+            ++F.Users;
+            return F.Handle;
+        }
+    TFontHandle H = WinApi::MakeFont(Name, Height, Charset, Style);
+    if (H) SharedFonts().push_back({Name, Height, Charset, Style, H, 1});
+    return H;
+}
+
+void ReleaseFont(TFontHandle Handle) {
+    auto& Fonts = SharedFonts();
+    for (size_t I = 0; I < Fonts.size(); ++I)
+        if (Fonts[I].Handle == Handle) {
+            if (--Fonts[I].Users == 0) {
+                WinApi::DeleteFont(Handle);
+                Fonts.erase(Fonts.begin() + static_cast<std::ptrdiff_t>(I));
+            }
+            return;
+        }
+}
+
+}  // namespace
 
 uint32_t ColorToRGB(TColor Color) {
     uint32_t C = static_cast<uint32_t>(Color);
@@ -58,7 +105,7 @@ void TFont::Assign(const TFont& Source) {
 }
 
 TFontHandle TFont::Handle() {
-    if (!FHandle) FHandle = WinApi::MakeFont(FName, FHeight, FCharset, FStyle);
+    if (!FHandle) FHandle = AcquireFont(FName, FHeight, FCharset, FStyle);
     return FHandle;
 }
 
@@ -68,7 +115,7 @@ void TFont::Changed() {
 }
 
 void TFont::FreeHandle() {
-    if (FHandle) WinApi::DeleteFont(FHandle);
+    if (FHandle) ReleaseFont(FHandle);
     FHandle = nullptr;
 }
 
@@ -94,6 +141,12 @@ TIconHandle TIcon::ReleaseHandle() {
     TIconHandle H = FHandle;
     FHandle = nullptr;
     return H;
+}
+
+void TIcon::ExtractFrom(const AnsiString& File, unsigned Index) { SetHandle(WinApi::ExtractIcon(File, Index)); }
+
+void TCanvas::DrawIcon(int X, int Y, const TIcon& Icon, int Width, int Height) {
+    WinApi::DrawIconEx(FHandle, X, Y, Icon.Handle(), Width, Height, 0, nullptr, WinApi::DI_NORMAL_FLAGS);
 }
 
 void TCanvas::FillRect(const TRect& R, TColor Color) {

@@ -6,34 +6,7 @@
 #include <string>
 
 #include "Classes.h"
-
-// Native handles travel through the portable code as opaque pointers: HWND,
-// HICON, HDC, HMENU, HFONT on Win32, made-up tokens on the host backend.
-using TWindowHandle = void*;
-using TIconHandle = void*;
-using TDCHandle = void*;
-using TMenuHandle = void*;
-using TFontHandle = void*;
-
-struct TPoint {
-    int32_t X = 0;
-    int32_t Y = 0;
-    bool operator==(const TPoint& O) const { return X == O.X && Y == O.Y; }
-    bool operator!=(const TPoint& O) const { return !(*this == O); }
-};
-
-struct TRect {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Right = 0;
-    int32_t Bottom = 0;
-    int32_t Width() const { return Right - Left; }
-    int32_t Height() const { return Bottom - Top; }
-    bool Contains(TPoint P) const { return P.X >= Left && P.X < Right && P.Y >= Top && P.Y < Bottom; }
-    bool operator==(const TRect& O) const {
-        return Left == O.Left && Top == O.Top && Right == O.Right && Bottom == O.Bottom;
-    }
-};
+#include "Types.h"
 
 // A plain colour is 0x00BBGGRR; a system colour has bit 31 set and the
 // system colour's index (COLOR_*) in the low bits.
@@ -127,6 +100,9 @@ public:
     void SetHandle(TIconHandle Value);
     // Gives up the handle without destroying it.
     TIconHandle ReleaseHandle();
+    // Takes the icon with that index out of a program or icon file (the
+    // shell's ExtractIcon); none found leaves the icon empty.
+    void ExtractFrom(const AnsiString& File, unsigned Index);
 
 private:
     TIconHandle FHandle = nullptr;
@@ -141,6 +117,8 @@ public:
 
     void FillRect(const TRect& R, TColor Color);
     void SetPixel(int X, int Y, TColor Color);
+    // Draws the icon scaled to Width x Height with its top-left corner at (X, Y).
+    void DrawIcon(int X, int Y, const TIcon& Icon, int Width, int Height);
     // Draws one line of text centred in R, transparently, in Font.
     void TextCentered(const TRect& R, const std::wstring& Text, TFont& Font);
 

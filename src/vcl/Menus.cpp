@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "WinApi.h"
+#include "MenusApi.h"
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -35,29 +35,10 @@ void TMenuItem::Click() {
 
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(this)) {}
 
-TPopupMenu::~TPopupMenu() {
-    // Controls that name this menu must not keep a dangling pointer to it.
-    for (TControl* C : FUsers) C->FPopupMenu = nullptr;
-    FUsers.clear();
-}
+// Controls that name this menu hear of its end through their free notification.
+TPopupMenu::~TPopupMenu() = default;
 
-void TPopupMenu::AddUser(TControl* Control) { FUsers.push_back(Control); }
-
-void TPopupMenu::RemoveUser(TControl* Control) {
-    auto It = std::find(FUsers.begin(), FUsers.end(), Control);
-    if (It != FUsers.end()) FUsers.erase(It);
-}
-
-void TPopupMenu::Popup(int X, int Y) {
+void TPopupMenu::PopupFrom(TWindowHandle OwnerWindow, int X, int Y) {
     if (OnPopup) OnPopup(this);
-    // The menu needs a window of ours to belong to: the one clicked, else the owner's.
-    TWindowHandle OwnerWnd = nullptr;
-    for (TComponent* C : {PopupComponent, Owner()}) {
-        auto* W = dynamic_cast<TWinControl*>(C);
-        if (W && W->HandleAllocated()) {
-            OwnerWnd = W->Handle();
-            break;
-        }
-    }
-    if (TMenuItem* Chosen = WinApi::TrackPopup(*FItems, X, Y, OwnerWnd)) Chosen->Click();
+    if (TMenuItem* Chosen = WinApi::TrackPopup(*FItems, X, Y, OwnerWindow)) Chosen->Click();
 }

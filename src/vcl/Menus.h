@@ -49,13 +49,11 @@ public:
 
     // Shows the menu at the screen point and, once the user has chosen an
     // item, calls its Click.
-    virtual void Popup(int X, int Y);
+    void Popup(int X, int Y) { PopupFrom(nullptr, X, Y); }
+    // The same, with the menu belonging to OwnerWindow (none: a hidden window
+    // of the backend's).
+    virtual void PopupFrom(TWindowHandle OwnerWindow, int X, int Y);
 
 private:
-    friend class TControl;
-    void AddUser(TControl* Control);
-    void RemoveUser(TControl* Control);
-
     TMenuItem* FItems;
-    std::vector<TControl*> FUsers;  // controls that name this menu as theirs
 };

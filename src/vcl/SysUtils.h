@@ -14,8 +14,12 @@ AnsiString WindowsDirectory(unsigned BufferChars);
 // True when B starts a double-byte character in the system's ANSI code page.
 bool IsLeadByte(unsigned char B);
 
-// ANSI-code-page bytes to wide text, for showing data through the wide API.
+// The one pair of text conversions between the system's ANSI code page and
+// wide text. AnsiToWide shows data through the wide API. WideToAnsi gives a
+// character the code page lacks as the code page's default character, never a
+// look-alike, and says through Lossy (when given) whether that happened.
 std::wstring AnsiToWide(const AnsiString& S);
+AnsiString WideToAnsi(const std::wstring& W, bool* Lossy = nullptr);
 
 // Index of the last byte of S that is Delimiter as a character of its own,
 // never the trail byte of a double-byte character; npos when there is none.

@@ -6,20 +6,28 @@
 #include <cstdint>
 #include <string>
 
-#include "Controls.h"
-#include "Graphics.h"
-
-class TMenuItem;
+#include "Types.h"
 
 namespace WinApi {
 
+// Every message of a window made by CreateControlWindow goes to this one
+// handler, with the object the window was made for, from WM_NCCREATE (before
+// CreateControlWindow returns) to WM_NCDESTROY. The class library sets it.
+using TMessageHandler = intptr_t (*)(void* Object, TWindowHandle Wnd, TMessage& Message);
+void SetMessageHandler(TMessageHandler Handler);
+
 // Windows
-TWindowHandle CreateControlWindow(TWinControl* Control, const TCreateParams& Params);
+TWindowHandle CreateControlWindow(void* Object, const TCreateParams& Params);
 void DestroyWindow(TWindowHandle Wnd);
-TWinControl* ControlOfWindow(TWindowHandle Wnd);
+// The object a window of ours was made for, or none.
+void* ObjectOfWindow(TWindowHandle Wnd);
 TWindowHandle GetParent(TWindowHandle Wnd);
 void SetParent(TWindowHandle Wnd, TWindowHandle NewParent);
 void SetWindowPos(TWindowHandle Wnd, int X, int Y, int Width, int Height);
+// Stacks a child right under After among its siblings, or on top of them all.
+void SetWindowZOrder(TWindowHandle Wnd, TWindowHandle After);
+// Sets or clears some style bits of an existing window.
+void SetWindowStyleBits(TWindowHandle Wnd, uint32_t Bits, bool On);
 // The window's rectangle in its parent's client coordinates (screen ones for top-level windows).
 TRect GetWindowBounds(TWindowHandle Wnd);
 TRect GetClientRect(TWindowHandle Wnd);
@@ -30,6 +38,7 @@ void InvalidateRect(TWindowHandle Wnd, bool Erase);
 intptr_t CallDefaultProc(TWindowHandle Wnd, TMessage& Message);
 void SetFocus(TWindowHandle Wnd);
 TWindowHandle GetFocus();
+TWindowHandle GetActiveWindow();
 TPoint ScreenToClient(TWindowHandle Wnd, TPoint P);
 TPoint ClientToScreen(TWindowHandle Wnd, TPoint P);
 // The topmost window under a screen point, as WindowFromPoint finds it.
@@ -63,12 +72,6 @@ bool IsIcon(TIconHandle Icon);
 TFontHandle MakeFont(const std::wstring& Name, int Height, uint8_t Charset, uint8_t Style);
 void DeleteFont(TFontHandle Font);
 
-// Menus: shows Root's sub-items at the screen point, owned by Owner (any of
-// the program's windows), and returns the item chosen, or none.
-TMenuItem* TrackPopup(const TMenuItem& Root, int X, int Y, TWindowHandle Owner);
-
 void ShowErrorBox(const std::wstring& Message);
-// Wide text to the ANSI code page, as a wide caption's data form.
-AnsiString WideToAnsi(const std::wstring& Text);
 
 }  // namespace WinApi

@@ -3,28 +3,32 @@
 #include <algorithm>
 
 #include "Controls.h"
+#include "FormsApi.h"
 #include "WinApi.h"
-
-namespace {
-constexpr intptr_t HT_CLIENT = 1;
-}  // namespace
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
     DestroyHandle();
+    SetParent(nullptr);
     // Children are owned elsewhere and may outlive their parent.
-    for (TControl* C : FControls) C->FParent = nullptr;
-    FControls.clear();
+    while (!FControls.empty()) FControls.back()->SetParent(nullptr);
 }
 
 TWindowHandle TWinControl::Handle() {
-    if (!FHandle) CreateWnd();
+    if (!FHandle) {
+        // Windows are made once each, from the top-most ancestor without one
+        // down: a child's window needs its parent's, and the parent makes its
+        // children's windows as it is made.
+        TWinControl* Top = this;
+        while (Top->Parent() && !Top->Parent()->HandleAllocated()) Top = Top->Parent();
+        Top->CreateWnd();
+    }
     return FHandle;
 }
 
 TWinControl* TWinControl::FromHandle(TWindowHandle Handle) {
-    return Handle ? WinApi::ControlOfWindow(Handle) : nullptr;
+    return Handle ? static_cast<TWinControl*>(WinApi::ObjectOfWindow(Handle)) : nullptr;
 }
 
 void TWinControl::CreateParams(TCreateParams& Params) {
@@ -50,15 +54,54 @@ void TWinControl::CreateParams(TCreateParams& Params) {
 }
 
 void TWinControl::CreateWnd() {
-    // Making the parent's window makes ours too.
-    if (Parent()) Parent()->HandleNeeded();
-    if (FHandle) return;
     TCreateParams Params;
     CreateParams(Params);
+    FSystemClass = !Params.SysClassName.empty();
+    static const bool HandlerSet = (WinApi::SetMessageHandler(HandleWindowMessage), true);
+    (void)HandlerSet;
     FHandle = WinApi::CreateControlWindow(this, Params);
     WinApi::SendFont(FHandle, Font()->Handle());
-    for (size_t I = 0; I < FControls.size(); ++I)
-        if (auto* W = dynamic_cast<TWinControl*>(FControls[I])) W->HandleNeeded();
+    // In tab order: the system stacks each new child under the ones before
+    // it, and its dialog navigation goes by that stacking.
+    for (TWinControl* C : TabList())
+        if (C->Parent() == this && !C->HandleAllocated()) C->CreateWnd();
+}
+
+namespace {
+
+bool TabsBefore(const TWinControl* A, const TWinControl* B) {
+    const unsigned OrderA = static_cast<unsigned>(A->TabOrder()), OrderB = static_cast<unsigned>(B->TabOrder());
+    if (OrderA != OrderB) return OrderA < OrderB;  // -1 wraps to the largest: after every given order
+    return A->TabOrderStamp() > B->TabOrderStamp();
+}
+
+}  // namespace
+
+std::vector<TWinControl*> TWinControl::TabList() const {
+    // An insertion sort: stable, a few siblings at most, and far smaller in
+    // the program than the library's stable sort.
+    std::vector<TWinControl*> List = FWinControls;
+    for (size_t I = 1; I < List.size(); ++I)
+        for (size_t J = I; J > 0 && TabsBefore(List[J], List[J - 1]); --J) std::swap(List[J], List[J - 1]);
+    return List;
+}
+
+void TWinControl::ArrangeTabOrder() {
+    if (!FHandle) return;
+    TWindowHandle Above = nullptr;
+    for (TWinControl* C : TabList()) {
+        if (!C->HandleAllocated()) continue;
+        WinApi::SetWindowZOrder(C->Handle(), Above);
+        Above = C->Handle();
+    }
+}
+
+void TWinControl::TabOrderChanged() {
+    if (Parent()) Parent()->ArrangeTabOrder();
+}
+
+void TWinControl::TabStopChanged() {
+    if (FHandle) WinApi::SetWindowStyleBits(FHandle, ws::TabStop, TabStop());
 }
 
 void TWinControl::DestroyHandle() {
@@ -80,12 +123,15 @@ void TWinControl::RecreateWnd() {
     HandleNeeded();
 }
 
-intptr_t TWinControl::DeliverMessage(TWinControl* Control, TMessage& Message) noexcept {
+intptr_t TWinControl::HandleWindowMessage(void* Object, TWindowHandle Wnd, TMessage& Message) noexcept {
+    auto* Control = static_cast<TWinControl*>(Object);
+    if (Message.Msg == wm::NcCreate && !Control->FHandle) Control->FHandle = Wnd;
     try {
         Control->WndProc(Message);
     } catch (...) {
         HandleException();
     }
+    if (Message.Msg == wm::NcDestroy) Control->DetachHandle();
     return Message.Result;
 }
 
@@ -95,13 +141,40 @@ bool TWinControl::ContainsControl(const TControl* Control) const {
     return false;
 }
 
+TWindowPlacement TWinControl::Placement() {
+    TWindowPlacement P;
+    WinApi::GetWindowPlacement(Handle(), P);
+    return P;
+}
+
+void TWinControl::SetPlacement(const TWindowPlacement& Value) { WinApi::SetWindowPlacement(Handle(), Value); }
+
 void TWinControl::SetFocus() { WinApi::SetFocus(Handle()); }
 
 bool TWinControl::Focused() const { return FHandle && WinApi::GetFocus() == FHandle; }
 
+TWindowHandle TWinControl::MenuOwnerWindow() { return FHandle ? FHandle : TControl::MenuOwnerWindow(); }
+
+bool TWinControl::MouseCapture() const { return FHandle && WinApi::GetCapture() == FHandle; }
+
+void TWinControl::SetMouseCapture(bool Value) {
+    if (Value)
+        WinApi::SetCapture(Handle());
+    else if (MouseCapture())
+        WinApi::ReleaseCapture();
+}
+
 void TWinControl::SetParent(TWinControl* AParent) {
     if (AParent == Parent()) return;
-    TControl::SetParent(AParent);
+    if (Parent()) Parent()->FWinControls.erase(std::find(Parent()->FWinControls.begin(), Parent()->FWinControls.end(), this));
+    try {
+        TControl::SetParent(AParent);
+    } catch (...) {
+        if (Parent()) Parent()->FWinControls.push_back(this);
+        throw;
+    }
+    if (AParent) AParent->FWinControls.push_back(this);
+    if (AParent && FHandle) AParent->ArrangeTabOrder();
     if (FHandle) {
         if (AParent && AParent->HandleAllocated())
             WinApi::SetParent(FHandle, AParent->Handle());
@@ -215,10 +288,7 @@ void TWinControl::UpdateBoundsFromWindow() {
     if (R.Left == Left() && R.Top == Top() && R.Width() == Width() && R.Height() == Height()) return;
     const bool Resized = R.Width() != Width() || R.Height() != Height();
     // The window is already there: store without moving it again.
-    FLeft = R.Left;
-    FTop = R.Top;
-    FWidth = R.Width();
-    FHeight = R.Height();
+    StoreBounds(R.Left, R.Top, R.Width(), R.Height());
     if (Resized) {
         Resize();
         Realign();
@@ -242,9 +312,8 @@ void TWinControl::ReflectNotification(TMessage& Message) {
             if (Message.LParam) From = reinterpret_cast<const TNotifyHeader*>(Message.LParam)->From;
             break;
         case wm::DrawItem: {
-            constexpr uint32_t OwnerDrawnMenu = 1;
             auto* Item = reinterpret_cast<const TDrawItemHeader*>(Message.LParam);
-            if (Item && Item->CtlType != OwnerDrawnMenu) From = Item->Item;
+            if (Item && Item->CtlType != OdtMenu) From = Item->Item;
             break;
         }
         default:
@@ -273,7 +342,7 @@ void TWinControl::WndProc(TMessage& Message) {
             return;
         case wm::SetCursor:
             if (Cursor() != crDefault && reinterpret_cast<TWindowHandle>(Message.WParam) == FHandle &&
-                (Message.LParam & 0xFFFF) == HT_CLIENT) {
+                (Message.LParam & 0xFFFF) == HtClient) {
                 WinApi::SetCursor(Cursor());
                 Message.Result = 1;
                 return;
@@ -296,6 +365,47 @@ void TWinControl::WndProc(TMessage& Message) {
             if (reinterpret_cast<TWindowHandle>(Message.LParam) != FHandle) CancelLeftPress();
             DefaultHandler(Message);
             return;
+        case wm::LButtonDown:
+        case wm::LButtonUp:
+        case wm::LButtonDblClk:
+        case wm::RButtonDown:
+        case wm::RButtonUp:
+        case wm::RButtonDblClk:
+        case wm::MButtonDown:
+        case wm::MButtonUp:
+        case wm::MButtonDblClk:
+            if (FSystemClass) {
+                // The system control sees the press and the release first,
+                // with the capture it takes itself; its click comes back as
+                // its own notification.
+                DefaultHandler(Message);
+                const intptr_t Result = Message.Result;
+                WMMouseButton(Message, true);
+                Message.Result = Result;
+                return;
+            }
+            break;
+        case wm::ContextMenu: {
+            // The menu key and Shift+F10 send (-1, -1): the menu opens at the
+            // control rather than at the pointer.
+            TPoint At{static_cast<int16_t>(Message.LParam & 0xFFFF), static_cast<int16_t>((Message.LParam >> 16) & 0xFFFF)};
+            if (At.X == -1 && At.Y == -1) At = ClientToScreen({0, 0});
+            if (OpenPopupMenu(At)) {
+                Message.Result = 0;
+                return;
+            }
+            DefaultHandler(Message);
+            return;
+        }
+        case wm::EraseBkgnd:
+            if (!FSystemClass) {
+                // Our window classes have no background brush: the control's
+                // colour is its background.
+                WinApi::FillSolidRect(reinterpret_cast<TDCHandle>(Message.WParam), ClientRect(), ColorToRGB(Color()));
+                Message.Result = 1;
+                return;
+            }
+            break;
         default:
             break;
     }

@@ -1,12 +1,32 @@
 #include "../WinApi.h"
+#include "Controls.h"
 #include "HostGui.h"
+
+#include <algorithm>
+
+TRect HostGui::FrameInsets(uint32_t Style, uint32_t ExStyle) {
+    int Edge = 0;
+    if ((Style & ws::DlgFrame) || (ExStyle & ws::ExDlgModalFrame))
+        Edge = 3;
+    else if (Style & ws::Border)
+        Edge = 1;
+    if (Style & ws::ThickFrame) Edge += 1;
+    if (ExStyle & ws::ExClientEdge) Edge += 2;
+    const int Caption = (Style & ws::Caption) == ws::Caption ? 19 : 0;
+    return {Edge, Edge + Caption, Edge, Edge};
+}
 
 HostGui& HostGui::Get() {
     static HostGui G;
     return G;
 }
 
-void HostGui::Reset() { Get() = HostGui(); }
+void HostGui::Reset() {
+    // The library sets its handler once per run, as it does on Win32.
+    const WinApi::TMessageHandler Handler = Get().Handler;
+    Get() = HostGui();
+    Get().Handler = Handler;
+}
 
 void HostGui::Record(const std::string& Name, void* Target, std::vector<intptr_t> Args, std::wstring Text) {
     HostCall C;
@@ -26,25 +46,30 @@ std::vector<HostCall> HostGui::CallsNamed(const std::string& Name, const void* T
 
 intptr_t HostGui::Send(TWindowHandle Wnd, uint32_t Msg, uintptr_t WParam, intptr_t LParam) {
     auto It = Windows.find(Wnd);
-    if (It == Windows.end() || !It->second.Control) return 0;
+    if (It == Windows.end() || !It->second.Object || !Handler) return 0;
     TMessage M;
     M.Msg = Msg;
     M.WParam = WParam;
     M.LParam = LParam;
-    return TWinControl::DeliverMessage(It->second.Control, M);
+    return Handler(It->second.Object, Wnd, M);
 }
 
 namespace {
 
 HostGui& G() { return HostGui::Get(); }
 
-// The client area's top-left corner on the screen; the host has no frames.
+// The client area's top-left corner on the screen: the window's corner in its
+// parent's client area (on the screen at the top) and its frame.
 TPoint ClientOrigin(TWindowHandle Wnd) {
-    TPoint P;
-    for (auto It = G().Windows.find(Wnd); It != G().Windows.end(); It = G().Windows.find(It->second.Parent)) {
-        P.X += It->second.Bounds.Left;
-        P.Y += It->second.Bounds.Top;
-        if (!It->second.Parent) break;
+    auto It = G().Windows.find(Wnd);
+    if (It == G().Windows.end()) return {};
+    const HostWindow& W = It->second;
+    const TRect In = HostGui::FrameInsets(W.Style, W.ExStyle);
+    TPoint P{W.Bounds.Left + In.Left, W.Bounds.Top + In.Top};
+    if (W.Parent) {
+        const TPoint Above = ClientOrigin(W.Parent);
+        P.X += Above.X;
+        P.Y += Above.Y;
     }
     return P;
 }
@@ -58,15 +83,13 @@ void DestroyTree(TWindowHandle Wnd) {
     G().Send(Wnd, wm::Destroy);
     std::vector<TWindowHandle> Children;
     for (const auto& W : G().Windows)
-        if (W.second.Parent == Wnd) Children.push_back(W.first);
+        if (W.second.Parent == Wnd || W.second.Owner == Wnd) Children.push_back(W.first);
     for (TWindowHandle C : Children) DestroyTree(C);
     G().Send(Wnd, wm::NcDestroy);
-    auto It = G().Windows.find(Wnd);
-    if (It != G().Windows.end()) {
-        if (It->second.Control) It->second.Control->DetachHandle();
-        G().Windows.erase(It);
-    }
+    G().Windows.erase(Wnd);
     if (G().Focus == Wnd) G().Focus = nullptr;
+    if (G().Active == Wnd) G().Active = nullptr;
+    G().ZOrder.erase(std::remove(G().ZOrder.begin(), G().ZOrder.end(), Wnd), G().ZOrder.end());
     if (G().WindowAtPointer == Wnd) G().WindowAtPointer = nullptr;
 }
 
@@ -74,12 +97,15 @@ void DestroyTree(TWindowHandle Wnd) {
 
 namespace WinApi {
 
-TWindowHandle CreateControlWindow(TWinControl* Control, const TCreateParams& Params) {
+void SetMessageHandler(TMessageHandler Handler) { G().Handler = Handler; }
+
+TWindowHandle CreateControlWindow(void* Object, const TCreateParams& Params) {
     TWindowHandle H = reinterpret_cast<TWindowHandle>(G().NextHandle);
     G().NextHandle += 0x10;
     HostWindow W;
-    W.Control = Control;
-    W.Parent = Params.WndParent;
+    W.Object = Object;
+    (Params.Style & ws::Child ? W.Parent : W.Owner) = Params.WndParent;
+    W.ExStyle = Params.ExStyle;
     W.ClassName = Params.WinClassName;
     W.SysClassName = Params.SysClassName;
     W.Style = Params.Style;
@@ -88,9 +114,9 @@ TWindowHandle CreateControlWindow(TWinControl* Control, const TCreateParams& Par
     W.Visible = (Params.Style & ws::Visible) != 0;
     W.Enabled = (Params.Style & ws::Disabled) == 0;
     G().Windows[H] = W;
+    G().ZOrder.push_back(H);
     G().Record("CreateWindowEx", H, {static_cast<intptr_t>(Params.Style), static_cast<intptr_t>(Params.ExStyle)},
                Params.WinClassName);
-    Control->AttachHandle(H);
     G().Send(H, wm::NcCreate);
     G().Send(H, wm::Create);
     return H;
@@ -101,9 +127,9 @@ void DestroyWindow(TWindowHandle Wnd) {
     DestroyTree(Wnd);
 }
 
-TWinControl* ControlOfWindow(TWindowHandle Wnd) {
+void* ObjectOfWindow(TWindowHandle Wnd) {
     auto It = G().Windows.find(Wnd);
-    return It == G().Windows.end() ? nullptr : It->second.Control;
+    return It == G().Windows.end() ? nullptr : It->second.Object;
 }
 
 TWindowHandle GetParent(TWindowHandle Wnd) {
@@ -123,20 +149,39 @@ void SetWindowPos(TWindowHandle Wnd, int X, int Y, int Width, int Height) {
     if (It != G().Windows.end()) It->second.Bounds = {X, Y, X + Width, Y + Height};
 }
 
+void SetWindowZOrder(TWindowHandle Wnd, TWindowHandle After) {
+    G().Record("SetWindowZOrder", Wnd, {reinterpret_cast<intptr_t>(After)});
+    auto& Z = G().ZOrder;
+    auto It = std::find(Z.begin(), Z.end(), Wnd);
+    if (It != Z.end()) Z.erase(It);
+    auto At = After ? std::find(Z.begin(), Z.end(), After) : Z.end();
+    Z.insert(At == Z.end() ? Z.begin() : At + 1, Wnd);
+}
+
+void SetWindowStyleBits(TWindowHandle Wnd, uint32_t Bits, bool On) {
+    auto It = G().Windows.find(Wnd);
+    if (It == G().Windows.end()) return;
+    It->second.Style = On ? (It->second.Style | Bits) : (It->second.Style & ~Bits);
+}
+
 TRect GetWindowBounds(TWindowHandle Wnd) {
     auto It = G().Windows.find(Wnd);
     return It == G().Windows.end() ? TRect{} : It->second.Bounds;
 }
 
 TRect GetClientRect(TWindowHandle Wnd) {
-    TRect B = GetWindowBounds(Wnd);
-    return {0, 0, B.Width(), B.Height()};
+    auto It = G().Windows.find(Wnd);
+    if (It == G().Windows.end()) return {};
+    const TRect In = HostGui::FrameInsets(It->second.Style, It->second.ExStyle);
+    const TRect& B = It->second.Bounds;
+    return {0, 0, std::max(0, B.Width() - In.Left - In.Right), std::max(0, B.Height() - In.Top - In.Bottom)};
 }
 
 void ShowWindow(TWindowHandle Wnd, bool Visible) {
     G().Record("ShowWindow", Wnd, {Visible});
     auto It = G().Windows.find(Wnd);
     if (It != G().Windows.end()) It->second.Visible = Visible;
+    if (!Visible && G().Active == Wnd) G().Active = nullptr;
 }
 
 void EnableWindow(TWindowHandle Wnd, bool Enabled) {
@@ -153,7 +198,29 @@ void SetWindowTextW(TWindowHandle Wnd, const std::wstring& Text) {
 
 void InvalidateRect(TWindowHandle Wnd, bool Erase) { G().Record("InvalidateRect", Wnd, {Erase}); }
 
-intptr_t CallDefaultProc(TWindowHandle, TMessage&) { return 0; }
+// What DefWindowProc does with the messages whose default the library relies on.
+intptr_t CallDefaultProc(TWindowHandle Wnd, TMessage& M) {
+    auto It = G().Windows.find(Wnd);
+    if (It == G().Windows.end()) return 0;
+    switch (M.Msg) {
+        case wm::RButtonUp: {
+            // The release of a right click asks for the context menu, at the pointer.
+            const TPoint S = ClientToScreen(Wnd, {static_cast<int16_t>(M.LParam & 0xFFFF),
+                                                  static_cast<int16_t>((M.LParam >> 16) & 0xFFFF)});
+            G().Send(Wnd, wm::ContextMenu, reinterpret_cast<uintptr_t>(Wnd),
+                     static_cast<intptr_t>((static_cast<uint32_t>(static_cast<uint16_t>(S.Y)) << 16) |
+                                           static_cast<uint16_t>(S.X)));
+            return 0;
+        }
+        case wm::ContextMenu:
+            // A child hands it on to its parent.
+            if ((It->second.Style & ws::Child) && It->second.Parent)
+                return G().Send(It->second.Parent, wm::ContextMenu, M.WParam, M.LParam);
+            return 0;
+        default:
+            return 0;
+    }
+}
 
 void SetFocus(TWindowHandle Wnd) {
     G().Record("SetFocus", Wnd);
@@ -165,6 +232,8 @@ void SetFocus(TWindowHandle Wnd) {
 }
 
 TWindowHandle GetFocus() { return G().Focus; }
+
+TWindowHandle GetActiveWindow() { return G().Active; }
 
 TPoint ScreenToClient(TWindowHandle Wnd, TPoint P) {
     TPoint O = ClientOrigin(Wnd);
@@ -213,11 +282,5 @@ int16_t GetKeyState(int VirtualKey) {
 void SetCursor(TCursor Cursor) { G().Record("SetCursor", nullptr, {Cursor}); }
 
 void ShowErrorBox(const std::wstring& Message) { G().Record("MessageBoxW", nullptr, {}, Message); }
-
-AnsiString WideToAnsi(const std::wstring& Text) {
-    AnsiString S;
-    for (wchar_t C : Text) S.push_back(C < 0x100 ? static_cast<char>(C) : '?');
-    return S;
-}
 
 }  // namespace WinApi

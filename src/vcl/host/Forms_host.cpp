@@ -35,11 +35,9 @@ void SetWindowPlacement(TWindowHandle Wnd, const TWindowPlacement& Placement) {
     HostForms::Get().Placements[Wnd] = Placement;
 }
 
-TRect AdjustWindowRect(int Width, int Height, uint32_t Style, uint32_t) {
-    // A caption 19 pixels high and a 3-pixel frame, near enough to Windows' own.
-    int Frame = 3;
-    int Caption = (Style & ws::Caption) == ws::Caption ? 19 : 0;
-    return {-Frame, -Frame - Caption, Width + Frame, Height + Frame};
+TRect AdjustWindowRect(int Width, int Height, uint32_t Style, uint32_t ExStyle) {
+    const TRect In = HostGui::FrameInsets(Style, ExStyle);
+    return {-In.Left, -In.Top, Width + In.Right, Height + In.Bottom};
 }
 
 uint32_t GetWindowStyle(TWindowHandle Wnd) {
@@ -64,7 +62,10 @@ TIconHandle LoadResourceIcon(const std::wstring& Name, int Size) {
 }
 
 void SetControlId(TWindowHandle Wnd, int Id) { HostGui::Get().Record("SetControlId", Wnd, {Id}); }
-void BringToFront(TWindowHandle Wnd) { HostGui::Get().Record("BringToFront", Wnd); }
+void BringToFront(TWindowHandle Wnd) {
+    HostGui::Get().Record("BringToFront", Wnd);
+    HostGui::Get().Active = Wnd;
+}
 void SetWindowTopmost(TWindowHandle Wnd, bool Topmost) { HostGui::Get().Record("SetWindowPos", Wnd, {Topmost ? -1 : -2}); }
 
 bool IsWindowEnabled(TWindowHandle Wnd) {
@@ -106,7 +107,8 @@ void InitCommonControls() {}
 
 TWindowHandle CreateApplicationWindow(const std::wstring& Title) {
     auto& G = HostGui::Get();
-    auto* Wnd = reinterpret_cast<TWindowHandle>(G.NextHandle += 0x10);
+    auto* Wnd = reinterpret_cast<TWindowHandle>(G.NextHandle);
+    G.NextHandle += 0x10;
     HostWindow W;
     W.ClassName = L"TApplication";
     W.Text = Title;
@@ -132,16 +134,18 @@ bool RunMessageLoop(const std::function<bool()>&, const std::function<void()>& I
 }
 
 bool IsDialogMessage(TWindowHandle, void*) { return false; }
+TWindowHandle MessageRootWindow(void*) { return nullptr; }
 void PostQuitMessage() { HostForms::Get().QuitPosted = true; }
 
-void WinHelp(TWindowHandle Wnd, const AnsiString& File, unsigned Command, uintptr_t Data) {
+void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintptr_t Data) {
     HostGui::Get().Record("WinHelpA", Wnd, {static_cast<intptr_t>(Command), static_cast<intptr_t>(Data)},
                           std::wstring(File.begin(), File.end()));
 }
 
 TWindowHandle CreateToolTip(TWindowHandle Owner) {
     auto& G = HostGui::Get();
-    auto* Wnd = reinterpret_cast<TWindowHandle>(G.NextHandle += 0x10);
+    auto* Wnd = reinterpret_cast<TWindowHandle>(G.NextHandle);
+    G.NextHandle += 0x10;
     G.Record("CreateToolTip", Owner);
     return Wnd;
 }
@@ -153,9 +157,12 @@ void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool) 
 
 bool AnswerToolTipText(TMessage&, const std::function<std::wstring(TWindowHandle)>&) { return false; }
 
-std::wstring InstalledFont(const std::wstring& Family, uint8_t) { return Family; }
+std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset) {
+    HostGui::Get().Record("EnumFontFamiliesExW", nullptr, {Charset}, Family);
+    return Family;
+}
 
-TIconHandle ExtractIcon(const AnsiString& File, unsigned Index) {
+TIconHandle ExtractIcon(const std::string& File, unsigned Index) {
     auto& F = HostForms::Get();
     F.IconLookups.push_back(File);
     if (Index != 0) return nullptr;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Controls.h"
+#include "WinApi.h"
 
 struct HostCall {
     std::string Name;             // the Windows function, e.g. "DrawIconEx"
@@ -18,11 +18,14 @@ struct HostCall {
 };
 
 struct HostWindow {
-    TWinControl* Control = nullptr;
+    void* Object = nullptr;  // what the window was made for
+    // A child window's parent; a top-level window has none, but may have an owner.
     TWindowHandle Parent = nullptr;
+    TWindowHandle Owner = nullptr;
     std::wstring ClassName;
     std::wstring SysClassName;
     uint32_t Style = 0;
+    uint32_t ExStyle = 0;
     TRect Bounds;  // in the parent's client coordinates; screen ones at the top
     std::wstring Text;
     bool Visible = false;
@@ -37,10 +40,17 @@ struct HostGui {
     TWindowHandle WindowAtPointer = nullptr;
     TWindowHandle Capture = nullptr;
     TWindowHandle Focus = nullptr;
+    // The active top-level window; BringToFront makes a window active.
+    TWindowHandle Active = nullptr;
     // Index among the root's items that the next popup "chooses"; -1 for none.
     int PopupChoice = -1;
 
     std::map<TWindowHandle, HostWindow> Windows;
+    // Every window, top first: a new one goes under all others, as a new
+    // child goes under its siblings; SetWindowZOrder moves one.
+    std::vector<TWindowHandle> ZOrder;
+    // The class library's handler for every message (WinApi::SetMessageHandler).
+    WinApi::TMessageHandler Handler = nullptr;
     std::set<TIconHandle> LiveIcons;
     // Misuse the Win32 backend would pay for dearly: drawing or destroying an
     // icon that is not (or no longer) one.
@@ -63,4 +73,8 @@ struct HostGui {
     void Record(const std::string& Name, void* Target, std::vector<intptr_t> Args = {}, std::wstring Text = {});
 
     static uint32_t DefaultSysColor(int Index);
+    // How far the client area lies inside the window on each side, for a
+    // window of these styles: the frame and the caption bar, with the
+    // classic metrics (3-pixel dialog frame, 19-pixel caption).
+    static TRect FrameInsets(uint32_t Style, uint32_t ExStyle);
 };

@@ -1,5 +1,5 @@
 #include "../Menus.h"
-#include "../WinApi.h"
+#include "../MenusApi.h"
 #include "HostGui.h"
 
 namespace WinApi {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "../Classes.h"
 #include "../WinApi.h"
+#include "LastError.h"
 
 static_assert(wm::LButtonDown == WM_LBUTTONDOWN && wm::MButtonDblClk == WM_MBUTTONDBLCLK, "mouse messages");
 static_assert(wm::CaptureChanged == WM_CAPTURECHANGED && wm::CancelMode == WM_CANCELMODE, "capture messages");
@@ -23,6 +25,29 @@ static_assert(offsetof(TNotifyHeader, Code) == offsetof(NMHDR, code) && sizeof(T
               "NMHDR");
 static_assert(offsetof(TDrawItemHeader, Item) == offsetof(DRAWITEMSTRUCT, hwndItem), "DRAWITEMSTRUCT");
 static_assert(WinApi::DI_NORMAL_FLAGS == DI_NORMAL, "DrawIconEx flags");
+static_assert(wm::Activate == WM_ACTIVATE && wm::QueryEndSession == WM_QUERYENDSESSION && wm::Close == WM_CLOSE,
+              "form messages");
+static_assert(wm::ContextMenu == WM_CONTEXTMENU && wm::GetDlgCode == WM_GETDLGCODE, "context menu, dialog code");
+static_assert(wm::KeyDown == WM_KEYDOWN && wm::KeyUp == WM_KEYUP && wm::Char == WM_CHAR, "keys");
+static_assert(wm::SysKeyDown == WM_SYSKEYDOWN && wm::SysKeyUp == WM_SYSKEYUP && wm::SysChar == WM_SYSCHAR, "keys");
+static_assert(wm::NcCreate == WM_NCCREATE && wm::Create == WM_CREATE && wm::Destroy == WM_DESTROY, "lifetime");
+static_assert(wm::SetText == WM_SETTEXT && wm::SetFont == WM_SETFONT && wm::ShowWindow == WM_SHOWWINDOW, "window");
+static_assert(wm::Move == WM_MOVE && wm::Size == WM_SIZE && wm::Enable == WM_ENABLE, "window");
+static_assert(wm::RButtonUp == WM_RBUTTONUP && wm::MouseMove == WM_MOUSEMOVE, "mouse messages");
+static_assert(mk::RButton == MK_RBUTTON && mk::Control == MK_CONTROL, "mouse keys");
+static_assert(ws::Popup == WS_POPUP && ws::Visible == WS_VISIBLE && ws::Disabled == WS_DISABLED, "styles");
+static_assert(ws::ClipSiblings == WS_CLIPSIBLINGS && ws::Border == WS_BORDER && ws::DlgFrame == WS_DLGFRAME, "styles");
+static_assert(ws::ThickFrame == WS_THICKFRAME && ws::Group == WS_GROUP && ws::MaximizeBox == WS_MAXIMIZEBOX, "styles");
+static_assert(ws::ExDlgModalFrame == WS_EX_DLGMODALFRAME && ws::ExToolWindow == WS_EX_TOOLWINDOW, "extended styles");
+static_assert(ws::ExClientEdge == WS_EX_CLIENTEDGE && ws::ClassVRedraw == CS_VREDRAW, "styles");
+static_assert(id::Ok == IDOK && id::Cancel == IDCANCEL && idc::Yes == IDYES && idc::No == IDNO, "command ids");
+static_assert(mb::YesNo == MB_YESNO && mb::IconError == MB_ICONERROR && mb::IconQuestion == MB_ICONQUESTION,
+              "message box flags");
+static_assert(help::Quit == HELP_QUIT && help::Contents == HELP_CONTENTS, "help commands");
+static_assert(vk::LButton == VK_LBUTTON && vk::RButton == VK_RBUTTON && vk::MButton == VK_MBUTTON, "mouse keys");
+static_assert(vk::Shift == VK_SHIFT && vk::Control == VK_CONTROL && vk::Menu == VK_MENU, "keys");
+static_assert(HtClient == HTCLIENT && OdtMenu == ODT_MENU, "hit test, owner-drawn menu");
+static_assert(sizeof(TWindowPlacement) + sizeof(UINT) == sizeof(WINDOWPLACEMENT), "WINDOWPLACEMENT");
 
 namespace {
 
@@ -49,12 +74,15 @@ WNDPROC OriginalProc(HWND Wnd) {
     return C ? C->Original : DefWindowProcW;
 }
 
-std::wstring LastErrorText(const std::wstring& What) {
+}  // namespace
+
+// Code is GetLastError() read before anything else could change it, even the
+// allocation that building What may make.
+std::wstring LastErrorText(DWORD Code, const std::wstring& What) {
     // Digits by hand: the library's formatting would pull a whole printf in.
     wchar_t Digits[11];
     wchar_t* P = Digits + 10;
     *P = L'\0';
-    DWORD Code = GetLastError();
     do {
         *--P = static_cast<wchar_t>(L'0' + Code % 10);
         Code /= 10;
@@ -62,25 +90,29 @@ std::wstring LastErrorText(const std::wstring& What) {
     return What + L" (エラー " + P + L")";
 }
 
+void CheckCreated(HWND Wnd, const wchar_t* What) {
+    if (Wnd) return;
+    const DWORD Error = GetLastError();
+    throw Exception(LastErrorText(Error, std::wstring(What) + L" を作れません"));
+}
+
+namespace {
+
+WinApi::TMessageHandler GHandler = nullptr;
+
 LRESULT CALLBACK StaticWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    auto* Control = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(Wnd, GWLP_USERDATA));
-    if (!Control && Msg == WM_NCCREATE) {
-        Control = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
-        if (Control) {
-            SetWindowLongPtrW(Wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Control));
-            Control->AttachHandle(Wnd);
-        }
+    void* Object = reinterpret_cast<void*>(GetWindowLongPtrW(Wnd, GWLP_USERDATA));
+    if (!Object && Msg == WM_NCCREATE) {
+        Object = reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams;
+        if (Object) SetWindowLongPtrW(Wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Object));
     }
-    if (!Control) return CallWindowProcW(OriginalProc(Wnd), Wnd, Msg, WParam, LParam);
+    if (!Object || !GHandler) return CallWindowProcW(OriginalProc(Wnd), Wnd, Msg, WParam, LParam);
     TMessage M;
     M.Msg = Msg;
     M.WParam = WParam;
     M.LParam = LParam;
-    TWinControl::DeliverMessage(Control, M);
-    if (Msg == WM_NCDESTROY) {
-        SetWindowLongPtrW(Wnd, GWLP_USERDATA, 0);
-        Control->DetachHandle();
-    }
+    GHandler(Object, Wnd, M);
+    if (Msg == WM_NCDESTROY) SetWindowLongPtrW(Wnd, GWLP_USERDATA, 0);
     return M.Result;
 }
 
@@ -100,8 +132,10 @@ void EnsureClass(const TCreateParams& P) {
         if (!GetClassInfoExW(nullptr, P.SysClassName.c_str(), &Wc)) {
             INITCOMMONCONTROLSEX Icc{sizeof Icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
             InitCommonControlsEx(&Icc);
-            if (!GetClassInfoExW(nullptr, P.SysClassName.c_str(), &Wc))
-                throw Exception(LastErrorText(L"ウィンドウクラス " + P.SysClassName + L" が見つかりません"));
+            if (!GetClassInfoExW(nullptr, P.SysClassName.c_str(), &Wc)) {
+                const DWORD Error = GetLastError();
+                throw Exception(LastErrorText(Error, L"ウィンドウクラス " + P.SysClassName + L" が見つかりません"));
+            }
         }
         Original = Wc.lpfnWndProc;
         Wc.cbSize = sizeof Wc;
@@ -115,8 +149,9 @@ void EnsureClass(const TCreateParams& P) {
     Wc.lpszClassName = P.WinClassName.c_str();
     ATOM A = RegisterClassExW(&Wc);
     if (!A) {
-        if (GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-            throw Exception(LastErrorText(L"ウィンドウクラス " + P.WinClassName + L" を登録できません"));
+        const DWORD Error = GetLastError();
+        if (Error != ERROR_CLASS_ALREADY_EXISTS)
+            throw Exception(LastErrorText(Error, L"ウィンドウクラス " + P.WinClassName + L" を登録できません"));
         A = static_cast<ATOM>(GetClassInfoExW(Instance, P.WinClassName.c_str(), &Existing));
     }
     Registered().push_back({A, Original});
@@ -126,28 +161,33 @@ void EnsureClass(const TCreateParams& P) {
 
 namespace WinApi {
 
-TWindowHandle CreateControlWindow(TWinControl* Control, const TCreateParams& P) {
+void SetMessageHandler(TMessageHandler Handler) { GHandler = Handler; }
+
+TWindowHandle CreateControlWindow(void* Object, const TCreateParams& P) {
     static UINT_PTR NextChildId = 100;
     EnsureClass(P);
     HMENU Id = nullptr;
     if (P.Style & WS_CHILD)
         Id = reinterpret_cast<HMENU>(P.Id > 0 ? static_cast<UINT_PTR>(P.Id) : NextChildId++);
     HWND Wnd = CreateWindowExW(P.ExStyle, P.WinClassName.c_str(), P.Caption.c_str(), P.Style, P.X, P.Y, P.Width,
-                               P.Height, static_cast<HWND>(P.WndParent), Id, GetModuleHandleW(nullptr), Control);
-    if (!Wnd) throw Exception(LastErrorText(L"ウィンドウ " + P.WinClassName + L" を作れません"));
+                               P.Height, static_cast<HWND>(P.WndParent), Id, GetModuleHandleW(nullptr), Object);
+    if (!Wnd) {
+        const DWORD Error = GetLastError();
+        throw Exception(LastErrorText(Error, L"ウィンドウ " + P.WinClassName + L" を作れません"));
+    }
     return Wnd;
 }
 
 void DestroyWindow(TWindowHandle Wnd) { ::DestroyWindow(static_cast<HWND>(Wnd)); }
 
-TWinControl* ControlOfWindow(TWindowHandle Handle) {
+void* ObjectOfWindow(TWindowHandle Handle) {
     HWND Wnd = static_cast<HWND>(Handle);
     // Only a window of this process and of one of our classes carries a
     // control in its user data; anyone else's value means nothing to us.
     DWORD Pid = 0;
     if (!IsWindow(Wnd) || !GetWindowThreadProcessId(Wnd, &Pid) || Pid != GetCurrentProcessId()) return nullptr;
     if (!ClassOf(Wnd)) return nullptr;
-    return reinterpret_cast<TWinControl*>(GetWindowLongPtrW(Wnd, GWLP_USERDATA));
+    return reinterpret_cast<void*>(GetWindowLongPtrW(Wnd, GWLP_USERDATA));
 }
 
 TWindowHandle GetParent(TWindowHandle Wnd) { return GetAncestor(static_cast<HWND>(Wnd), GA_PARENT); }
@@ -158,6 +198,17 @@ void SetParent(TWindowHandle Wnd, TWindowHandle NewParent) {
 
 void SetWindowPos(TWindowHandle Wnd, int X, int Y, int Width, int Height) {
     ::SetWindowPos(static_cast<HWND>(Wnd), nullptr, X, Y, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SetWindowZOrder(TWindowHandle Wnd, TWindowHandle After) {
+    ::SetWindowPos(static_cast<HWND>(Wnd), After ? static_cast<HWND>(After) : HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+void SetWindowStyleBits(TWindowHandle Handle, uint32_t Bits, bool On) {
+    HWND Wnd = static_cast<HWND>(Handle);
+    const LONG Style = GetWindowLongW(Wnd, GWL_STYLE);
+    SetWindowLongW(Wnd, GWL_STYLE, On ? (Style | static_cast<LONG>(Bits)) : (Style & ~static_cast<LONG>(Bits)));
 }
 
 TRect GetWindowBounds(TWindowHandle Handle) {
@@ -193,6 +244,8 @@ intptr_t CallDefaultProc(TWindowHandle Handle, TMessage& M) {
 void SetFocus(TWindowHandle Wnd) { ::SetFocus(static_cast<HWND>(Wnd)); }
 
 TWindowHandle GetFocus() { return ::GetFocus(); }
+
+TWindowHandle GetActiveWindow() { return ::GetActiveWindow(); }
 
 TPoint ScreenToClient(TWindowHandle Wnd, TPoint P) {
     POINT Pt{P.X, P.Y};
@@ -260,15 +313,7 @@ void SetCursor(TCursor Cursor) {
 }
 
 void ShowErrorBox(const std::wstring& Message) {
-    MessageBoxW(GetActiveWindow(), Message.c_str(), L"エラー", MB_OK | MB_ICONERROR);
-}
-
-AnsiString WideToAnsi(const std::wstring& Text) {
-    if (Text.empty()) return {};
-    int N = WideCharToMultiByte(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0, nullptr, nullptr);
-    AnsiString S(static_cast<size_t>(N), '\0');
-    WideCharToMultiByte(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), &S[0], N, nullptr, nullptr);
-    return S;
+    MessageBoxW(::GetActiveWindow(), Message.c_str(), L"エラー", MB_OK | MB_ICONERROR);
 }
 
 }  // namespace WinApi

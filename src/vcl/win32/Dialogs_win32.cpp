@@ -14,16 +14,13 @@ namespace {
 // process start take. A name with characters outside the code page falls back
 // to its short form, which names the same file in plain ASCII.
 AnsiString ToAnsiPath(const std::wstring& W) {
-    BOOL Lossy = FALSE;
-    int N = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, W.c_str(), static_cast<int>(W.size()), nullptr, 0,
-                                nullptr, &Lossy);
+    bool Lossy = false;
+    AnsiString A = WideToAnsi(W, &Lossy);
     if (Lossy) {
         wchar_t Short[MAX_PATH];
         DWORD Len = GetShortPathNameW(W.c_str(), Short, MAX_PATH);
         if (Len > 0 && Len < MAX_PATH) return ToAnsiPath(std::wstring(Short, Len));
     }
-    AnsiString A(static_cast<size_t>(N), '\0');
-    if (N) WideCharToMultiByte(CP_ACP, 0, W.c_str(), static_cast<int>(W.size()), &A[0], N, nullptr, nullptr);
     return A;
 }
 

@@ -8,8 +8,10 @@
 #undef IsDialogMessage
 #undef WinHelp
 
+#include "../Classes.h"
 #include "../FormsApi.h"
 #include "../WinApi.h"
+#include "LastError.h"
 #include "SystemDll.h"
 
 namespace WinApi {
@@ -142,11 +144,17 @@ TWindowHandle CreateApplicationWindow(const std::wstring& Title) {
     Class.hInstance = ::GetModuleHandleW(nullptr);
     Class.hIcon = ::LoadIconW(Class.hInstance, L"MAINICON");
     Class.lpszClassName = L"TApplication";
-    ::RegisterClassW(&Class);
-    // Hidden and never shown: it owns the program's message boxes and is the
-    // window the help system talks to.
-    return ::CreateWindowExW(0, L"TApplication", Title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                             0, 0, 0, 0, nullptr, nullptr, Class.hInstance, nullptr);
+    if (!::RegisterClassW(&Class)) {
+        const DWORD Error = ::GetLastError();
+        if (Error != ERROR_CLASS_ALREADY_EXISTS)
+            throw Exception(LastErrorText(Error, L"ウィンドウクラス TApplication を登録できません"));
+    }
+    // Hidden and never shown: it owns the secondary forms and is the window
+    // the help system talks to.
+    HWND Wnd = ::CreateWindowExW(0, L"TApplication", Title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                                 0, 0, 0, 0, nullptr, nullptr, Class.hInstance, nullptr);
+    CheckCreated(Wnd, L"ウィンドウ TApplication");
+    return Wnd;
 }
 
 int MessageBox(TWindowHandle Owner, const std::wstring& Text, const std::wstring& Caption, unsigned Flags) {
@@ -179,9 +187,14 @@ bool IsDialogMessage(TWindowHandle Dialog, void* Msg) {
     return ::IsDialogMessageW(H(Dialog), static_cast<MSG*>(Msg)) != FALSE;
 }
 
+TWindowHandle MessageRootWindow(void* Msg) {
+    HWND Wnd = static_cast<MSG*>(Msg)->hwnd;
+    return Wnd ? ::GetAncestor(Wnd, GA_ROOT) : nullptr;
+}
+
 void PostQuitMessage() { ::PostQuitMessage(0); }
 
-void WinHelp(TWindowHandle Wnd, const AnsiString& File, unsigned Command, uintptr_t Data) {
+void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintptr_t Data) {
     ::WinHelpA(H(Wnd), File.c_str(), Command, Data);
 }
 
@@ -189,6 +202,7 @@ TWindowHandle CreateToolTip(TWindowHandle Owner) {
     HWND Tip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, H(Owner), nullptr,
                                  ::GetModuleHandleW(nullptr), nullptr);
+    CheckCreated(Tip, L"ツールチップ");
     ::SendMessageW(Tip, TTM_SETMAXTIPWIDTH, 0, 600);
     return Tip;
 }
@@ -243,7 +257,7 @@ std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset) {
     return Found;
 }
 
-TIconHandle ExtractIcon(const AnsiString& File, unsigned Index) {
+TIconHandle ExtractIcon(const std::string& File, unsigned Index) {
     using ExtractIconAFn = HICON(WINAPI*)(HINSTANCE, LPCSTR, UINT);
     static const ExtractIconAFn Extract = SystemProc<ExtractIconAFn>(L"shell32.dll", "ExtractIconA");
     if (!Extract) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "../Graphics.h"
 #include "../WinApi.h"
 
 namespace WinApi {

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "../Menus.h"
-#include "../WinApi.h"
+#include "../MenusApi.h"
+#include "LastError.h"
 
 namespace {
 
@@ -17,9 +18,14 @@ HWND FallbackOwner() {
     Wc.lpfnWndProc = DefWindowProcW;
     Wc.hInstance = GetModuleHandleW(nullptr);
     Wc.lpszClassName = L"TPopupMenu";
-    RegisterClassExW(&Wc);
+    if (!RegisterClassExW(&Wc)) {
+        const DWORD Error = GetLastError();
+        if (Error != ERROR_CLASS_ALREADY_EXISTS)
+            throw Exception(LastErrorText(Error, L"ウィンドウクラス TPopupMenu を登録できません"));
+    }
     Wnd = CreateWindowExW(WS_EX_TOOLWINDOW, L"TPopupMenu", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                           GetModuleHandleW(nullptr), nullptr);
+    CheckCreated(Wnd, L"メニューの持ち主のウィンドウ");
     return Wnd;
 }
 

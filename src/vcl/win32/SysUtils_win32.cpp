@@ -31,3 +31,18 @@ std::wstring AnsiToWide(const AnsiString& S) {
     MultiByteToWideChar(CP_ACP, 0, S.data(), static_cast<int>(S.size()), &W[0], N);
     return W;
 }
+
+AnsiString WideToAnsi(const std::wstring& W, bool* Lossy) {
+    if (Lossy) *Lossy = false;
+    if (W.empty()) return {};
+    // The same flags to measure and to convert, so the two agree.
+    BOOL UsedDefault = FALSE;
+    const int N = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, W.data(), static_cast<int>(W.size()), nullptr, 0,
+                                      nullptr, nullptr);
+    AnsiString S(static_cast<size_t>(N), '\0');
+    if (N > 0)
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, W.data(), static_cast<int>(W.size()), &S[0], N, nullptr,
+                            &UsedDefault);
+    if (Lossy) *Lossy = UsedDefault != FALSE;
+    return S;
+}
