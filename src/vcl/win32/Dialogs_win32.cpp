@@ -6,28 +6,37 @@
 #include "../Dialogs.h"
 #include "../Forms.h"
 #include "../SysUtils.h"
+#include "AnsiPath.h"
 #include "SystemDll.h"
 
 namespace {
 
-// The path in the ANSI code page, which is what the settings file and the
-// process start take. A name with characters outside the code page falls back
-// to its short form, which names the same file in plain ASCII.
-AnsiString ToAnsiPath(const std::wstring& W) {
+// W in the ANSI code page, or false when some character has no form there.
+bool ToAnsi(const std::wstring& W, AnsiString& A) {
+    A.clear();
+    if (W.empty()) return true;
     BOOL Lossy = FALSE;
-    int N = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, W.c_str(), static_cast<int>(W.size()), nullptr, 0,
-                                nullptr, &Lossy);
-    if (Lossy) {
-        wchar_t Short[MAX_PATH];
-        DWORD Len = GetShortPathNameW(W.c_str(), Short, MAX_PATH);
-        if (Len > 0 && Len < MAX_PATH) return ToAnsiPath(std::wstring(Short, Len));
-    }
-    AnsiString A(static_cast<size_t>(N), '\0');
-    if (N) WideCharToMultiByte(CP_ACP, 0, W.c_str(), static_cast<int>(W.size()), &A[0], N, nullptr, nullptr);
-    return A;
+    const int N = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, W.c_str(), static_cast<int>(W.size()), nullptr, 0,
+                                      nullptr, &Lossy);
+    if (Lossy || N <= 0) return false;
+    A.assign(static_cast<size_t>(N), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, W.c_str(), static_cast<int>(W.size()), &A[0], N, nullptr,
+                        nullptr);
+    return true;
 }
 
 }  // namespace
+
+AnsiString AnsiPathOf(const std::wstring& W) {
+    AnsiString A;
+    if (ToAnsi(W, A)) return A;
+    wchar_t Short[MAX_PATH];
+    const DWORD Len = GetShortPathNameW(W.c_str(), Short, MAX_PATH);
+    if (Len > 0 && Len < MAX_PATH && ToAnsi(std::wstring(Short, Len), A)) return A;
+    throw EUnrepresentablePath(L"次のファイルは、名前にこのシステムの文字コードで表せない文字が含まれているため、"
+                               L"登録できません。\n\n" +
+                               W);
+}
 
 bool TOpenDialog::Execute() {
     // "a|b|c|d" becomes "a\0b\0c\0d\0\0".
@@ -54,7 +63,7 @@ bool TOpenDialog::Execute() {
     using GetOpenFileNameWFn = BOOL(WINAPI*)(OPENFILENAMEW*);
     static const GetOpenFileNameWFn Open = SystemProc<GetOpenFileNameWFn>(L"comdlg32.dll", "GetOpenFileNameW");
     if (!Open || !Open(&Ofn)) return false;
-    FileName = ToAnsiPath(Buffer.data());
+    FileName = AnsiPathOf(Buffer.data());
     return true;
 }
 
@@ -62,10 +71,13 @@ void StartProgram(const AnsiString& CommandLine) {
     STARTUPINFOA Startup;
     GetStartupInfoA(&Startup);
     PROCESS_INFORMATION Info{};
+    const bool NamesFile = !CommandLine.empty() && GetFileAttributesA(CommandLine.c_str()) != INVALID_FILE_ATTRIBUTES;
+    const AnsiString Text = NamesFile ? "\"" + CommandLine + "\"" : CommandLine;
     // CreateProcessA may write into the command line.
-    std::vector<char> Line(CommandLine.begin(), CommandLine.end());
+    std::vector<char> Line(Text.begin(), Text.end());
     Line.push_back('\0');
-    if (CreateProcessA(nullptr, Line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &Startup, &Info)) {
+    if (CreateProcessA(NamesFile ? CommandLine.c_str() : nullptr, Line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       nullptr, &Startup, &Info)) {
         CloseHandle(Info.hThread);
         CloseHandle(Info.hProcess);
     }
