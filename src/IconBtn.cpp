@@ -1,10 +1,13 @@
 #include "IconBtn.h"
 
+#include "ShellFiles.h"
 #include "WinApi.h"
 
 namespace {
 
 constexpr int VK_LBUTTON_KEY = 0x01;
+constexpr uint32_t WM_DROPFILES_MSG = 0x0233;
+constexpr uint32_t WS_EX_ACCEPTFILES_STYLE = 0x00000010;
 
 struct RestingBevels {
     TPanelBevel Inner;
@@ -60,6 +63,17 @@ TIconButton::~TIconButton() { FIcon.reset(); }
 void TIconButton::CreateParams(TCreateParams& Params) {
     TCustomPanel::CreateParams(Params);
     Params.WinClassName = L"TIconButton";
+    if (AcceptFiles) Params.ExStyle |= WS_EX_ACCEPTFILES_STYLE;
+}
+
+void TIconButton::WndProc(TMessage& Message) {
+    if (Message.Msg == WM_DROPFILES_MSG) {
+        const std::vector<std::wstring> Files = WinApi::TakeDroppedFiles(Message.WParam);
+        Message.Result = 0;
+        if (OnDropFiles) OnDropFiles(this, Files);
+        return;
+    }
+    TCustomPanel::WndProc(Message);
 }
 
 void TIconButton::Loaded() {

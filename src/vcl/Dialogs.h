@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Classes.h"
 
@@ -39,3 +40,6 @@ public:
 // "C:\with blank\tool.exe". Any other text (a command line written by hand,
 // with quotes and arguments) is passed as the whole command line.
 void StartProgram(const AnsiString& CommandLine);
+// The same, with Arguments after it, each in double quotes, as far as they fit
+// into the system's longest command line.
+void StartProgram(const AnsiString& CommandLine, const std::vector<AnsiString>& Arguments);

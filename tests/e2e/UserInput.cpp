@@ -113,6 +113,18 @@ void PressAndReleaseOutside(HWND Wnd, int Away) {
     Send({MouseAt(Out.x, Out.y, 0), MouseAt(Out.x, Out.y, MOUSEEVENTF_LEFTUP)});
 }
 
+::testing::AssertionResult ClickTab(const MainWindow& Window, int Page) {
+    RECT Tab = Window.TabRect(Page);
+    MapWindowPoints(Window.PageControl, HWND_DESKTOP, reinterpret_cast<POINT*>(&Tab), 2);
+    const POINT P = {(Tab.left + Tab.right) / 2, (Tab.top + Tab.bottom) / 2};
+    MoveTo(P);
+    Send({MouseAt(P.x, P.y, MOUSEEVENTF_LEFTDOWN), MouseAt(P.x, P.y, MOUSEEVENTF_LEFTUP)});
+    const bool Shown = WaitUntil(
+        [&] { return Window.SelectedTab() == Page && IsWindowVisible(Window.Sheets[Page]); }, ShortWait);
+    if (!Shown) return ::testing::AssertionFailure() << "a click on tab " << Page + 1 << " does not show its page";
+    return ::testing::AssertionSuccess();
+}
+
 void PointerAway() {
     const POINT Corner = {GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1};
     MoveTo(Corner);
@@ -183,8 +195,15 @@ int OtherVisibleWindows(DWORD ProcessId, HWND Form) {
             return false;
         },
         TimeoutMs);
-    if (!Box) return ::testing::AssertionFailure() << "no open-file dialog with a file name box";
-    return ::testing::AssertionSuccess();
+    if (Box) return ::testing::AssertionSuccess();
+    auto Failure = ::testing::AssertionFailure() << "no open-file dialog with a file name box; dialogs:";
+    for (HWND W : VisibleWindows(ProcessId, "#32770", nullptr)) {
+        Failure << " [";
+        for (HWND C = GetWindow(W, GW_CHILD); C; C = GetWindow(C, GW_HWNDNEXT))
+            Failure << ClassOf(C) << " " << GetDlgCtrlID(C) << (IsWindowVisible(C) ? "" : " hidden") << "; ";
+        Failure << "]";
+    }
+    return Failure;
 }
 
 std::wstring OpenDialog::Name() const { return WideTextOf(NameEdit); }

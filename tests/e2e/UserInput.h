@@ -16,6 +16,9 @@ void RightClick(HWND Wnd);
 void DoubleClick(HWND Wnd);
 // Presses in the window, moves out of it by Away pixels to the right, releases.
 void PressAndReleaseOutside(HWND Wnd, int Away);
+// Clicks the tab of that page (0-based) with the mouse and waits until the
+// page shows.
+::testing::AssertionResult ClickTab(const struct MainWindow& Window, int Page);
 // Keeps the pointer out of the program's windows.
 void PointerAway();
 void PressKey(WORD VirtualKey);

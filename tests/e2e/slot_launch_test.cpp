@@ -86,9 +86,12 @@ TEST(SlotLaunch, ClicksStartExactlyTheRegisteredProgramAndNothingElse) {
         SCOPED_TRACE(S.What);
         S.Act(Window.Buttons[S.Slot]);
         PointerAway();
-        // A click on the Japanese slot closes each step: it shows that the
-        // step's input has been handled.
-        LeftClick(Window.Buttons[2]);
+        // A click on another slot closes each step: once its program has
+        // started, the step's input has been handled. The Japanese slot, or
+        // the one written by hand after a step on the Japanese one, since two
+        // quick clicks on one button are a double click.
+        const int Closing = S.Slot == 2 ? 3 : 2;
+        LeftClick(Window.Buttons[Closing]);
         PointerAway();
         const size_t Expected = Seen + S.Starts.size() + 1;
         ASSERT_TRUE(Log.WaitFor(Expected));
@@ -100,17 +103,20 @@ TEST(SlotLaunch, ClicksStartExactlyTheRegisteredProgramAndNothingElse) {
             EXPECT_EQ(Records[Seen + I].CommandLine, S.Starts[I].second);
             EXPECT_EQ(Records[Seen + I].Directory, F) << "the launcher's own current directory";
         }
-        EXPECT_EQ(Records[Expected - 1].Module, Japanese);
+        EXPECT_EQ(Records[Expected - 1].Module, Closing == 2 ? Japanese : Tool);
+        EXPECT_EQ(Records[Expected - 1].CommandLine, Closing == 2 ? "\"" + Japanese + "\"" : State.Slots[3].Path);
         EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0) << "something showed";
         Seen = Expected;
     }
 
     // Paths that cannot start, clicked many times over, and then quick clicks
     // on a good slot between them, each starting it once.
-    ASSERT_TRUE(Window.SelectPage(1));
+    // The tabs are clicked too, so that the page switches take their turn
+    // among the clicks.
+    ASSERT_TRUE(ClickTab(Window, 1));
     for (int Round = 0; Round < 3; ++Round)
         for (int Slot = 6; Slot <= 10; ++Slot) LeftClick(Window.Buttons[Slot]);
-    ASSERT_TRUE(Window.SelectPage(0));
+    ASSERT_TRUE(ClickTab(Window, 0));
     for (int I = 0; I < 3; ++I) {
         LeftClick(Window.Buttons[1]);
         LeftClick(Window.Buttons[5]);

@@ -5,6 +5,7 @@
 
 #include "../Dialogs.h"
 #include "../Forms.h"
+#include "../ShellFiles.h"
 #include "../SysUtils.h"
 #include "AnsiPath.h"
 #include "SystemDll.h"
@@ -67,12 +68,14 @@ bool TOpenDialog::Execute() {
     return true;
 }
 
-void StartProgram(const AnsiString& CommandLine) {
+void StartProgram(const AnsiString& CommandLine) { StartProgram(CommandLine, {}); }
+
+void StartProgram(const AnsiString& CommandLine, const std::vector<AnsiString>& Arguments) {
     STARTUPINFOA Startup;
     GetStartupInfoA(&Startup);
     PROCESS_INFORMATION Info{};
     const bool NamesFile = !CommandLine.empty() && GetFileAttributesA(CommandLine.c_str()) != INVALID_FILE_ATTRIBUTES;
-    const AnsiString Text = NamesFile ? "\"" + CommandLine + "\"" : CommandLine;
+    const AnsiString Text = WithArguments(NamesFile ? "\"" + CommandLine + "\"" : CommandLine, Arguments);
     // CreateProcessA may write into the command line.
     std::vector<char> Line(Text.begin(), Text.end());
     Line.push_back('\0');
