@@ -81,6 +81,19 @@ std::wstring ItemText(HWND Box, int Id) {
     return Text;
 }
 
+BOOL CALLBACK FindEdit(HWND Wnd, LPARAM Param) {
+    if (ClassOf(Wnd) != "Edit") return TRUE;
+    *reinterpret_cast<HWND*>(Param) = Wnd;
+    return FALSE;
+}
+
+// The edit inside a combo box, or inside the combo box of a ComboBoxEx32.
+HWND EditIn(HWND Combo) {
+    HWND Edit = nullptr;
+    EnumChildWindows(Combo, FindEdit, reinterpret_cast<LPARAM>(&Edit));
+    return Edit;
+}
+
 bool Foreground(HWND Wnd) {
     return WaitUntil(
         [&] {
@@ -185,7 +198,7 @@ int OtherVisibleWindows(DWORD ProcessId, HWND Form) {
                 // Explorer-style dialogs keep the name in a combo box's edit,
                 // older ones in an edit of their own.
                 HWND Combo = GetDlgItem(W, 0x47C);
-                HWND Edit = Combo ? FindWindowExA(Combo, nullptr, "Edit", nullptr) : GetDlgItem(W, 0x480);
+                HWND Edit = Combo ? EditIn(Combo) : GetDlgItem(W, 0x480);
                 if (Edit && IsWindowVisible(Edit)) {
                     Box = W;
                     NameEdit = Edit;

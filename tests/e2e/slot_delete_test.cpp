@@ -70,7 +70,7 @@ TEST(SlotDelete, AskedForEverySlotNoKeepsItYesEmptiesItAndTheCloseSavesIt) {
     // The slot that was inert now registers on a click.
     LeftClick(Window.Buttons[4]);
     OpenDialog Dialog;
-    ASSERT_TRUE(Dialog.Find(Pid, LongWait)) << "enabled " << IsWindowEnabled(Run.Form()) << " foreground "
+    ASSERT_TRUE(Dialog.Find(Pid, 3 * LongWait)) << "enabled " << IsWindowEnabled(Run.Form()) << " foreground "
                                             << (GetForegroundWindow() == Run.Form()) << " other windows "
                                             << OtherVisibleWindows(Pid, Run.Form());
     ASSERT_TRUE(Dialog.Choose(Wide(Tool)));

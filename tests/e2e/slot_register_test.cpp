@@ -16,7 +16,7 @@ const std::string ShowTools = "\x95\x5C\x8E\xA6\x83\x63\x81\x5B\x83\x8B";  // è¡
 // Clicks the slot and waits for the open-file dialog.
 ::testing::AssertionResult OpenFor(const QuontaSession& Run, HWND Button, OpenDialog& Dialog) {
     LeftClick(Button);
-    return Dialog.Find(Run.ProcessId(), LongWait);
+    return Dialog.Find(Run.ProcessId(), 3 * LongWait);  // the first one loads the shell under emulation
 }
 
 TEST(SlotRegister, ThroughTheOpenDialogTheSlotShowsItsProgramAndTheCloseSavesIt) {
