@@ -227,7 +227,27 @@ std::wstring OpenDialog::Name() const { return WideTextOf(NameEdit); }
     // Whatever the dialog offers is selected, so that typing replaces it.
     DWORD_PTR Ignored;
     SendMessageTimeoutW(NameEdit, EM_SETSEL, 0, -1, SMTO_NORMAL, ShortWait, &Ignored);
-    TypeText(Text);
+    // Characters with a key of their own are typed; Wine's SendInput drops
+    // KEYEVENTF_UNICODE ones, so the others (Japanese, say) go to the box as
+    // the WM_CHAR messages a keyboard would make, each once the typing before
+    // it has arrived, so that the order holds.
+    for (wchar_t C : Text) {
+        const std::wstring Before = WideTextOf(NameEdit);
+        const SHORT Key = C < 0x80 ? VkKeyScanW(C) : -1;
+        if (Key != -1) {
+            std::vector<INPUT> Keys;
+            if (Key & 0x100) Keys.push_back(KeyInput(VK_SHIFT, 0, 0));
+            Keys.push_back(KeyInput(LOBYTE(Key), 0, 0));
+            Keys.push_back(KeyInput(LOBYTE(Key), 0, KEYEVENTF_KEYUP));
+            if (Key & 0x100) Keys.push_back(KeyInput(VK_SHIFT, 0, KEYEVENTF_KEYUP));
+            Send(Keys);
+        } else {
+            PostMessageW(NameEdit, WM_CHAR, C, 1);
+        }
+        if (!WaitUntil([&] { return WideTextOf(NameEdit).size() > Before.size(); }, ShortWait))
+            return ::testing::AssertionFailure() << "a typed character does not arrive; the box holds \""
+                                                 << Narrow(WideTextOf(NameEdit)) << "\"";
+    }
     if (!WaitUntil([&] { return WideTextOf(NameEdit) == Text; }, ShortWait)) {
         const std::wstring Seen = WideTextOf(NameEdit);
         return ::testing::AssertionFailure() << "typing gave \"" << Narrow(Seen) << "\" in the file name box";

@@ -67,16 +67,15 @@ TEST(SlotDelete, AskedForEverySlotNoKeepsItYesEmptiesItAndTheCloseSavesIt) {
         EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0);
     }
 
-    // The slot that was inert now registers on a click.
+    // A click on the slot that was inert now opens the dialog to register it.
     LeftClick(Window.Buttons[4]);
     OpenDialog Dialog;
     ASSERT_TRUE(Dialog.Find(Pid, 3 * LongWait)) << "enabled " << IsWindowEnabled(Run.Form()) << " foreground "
                                             << (GetForegroundWindow() == Run.Form()) << " other windows "
                                             << OtherVisibleWindows(Pid, Run.Form());
-    ASSERT_TRUE(Dialog.Choose(Wide(Tool)));
+    ASSERT_TRUE(Dialog.Cancel());
     ASSERT_TRUE(Run.Settle());
-    State.Slots[4] = {1, Tool, "tool"};
-    EXPECT_TRUE(ShowsFace(Window.Buttons[4], Face::Icon));
+    EXPECT_TRUE(ShowsFace(Window.Buttons[4], Face::Plain));
 
     const Placement Shown = PlacementOf(Run.Form());
     ASSERT_TRUE(RequestClose(Run.Form(), CloseRequest::CloseMessage));

@@ -101,6 +101,42 @@ TEST(SlotDrop, DraggedProgramsRegisterAndDraggedDocumentsOpenWithTheSlotsProgram
     EXPECT_TRUE(ShowsFace(Window.Buttons[4], Face::Icon));
     EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0);
 
+    // While the open-file dialog is up, a program dropped onto an empty slot
+    // changes nothing, then or later.
+    LeftClick(Window.Buttons[5]);
+    OpenDialog Dialog;
+    ASSERT_TRUE(Dialog.Find(Pid, 3 * LongWait));
+    ASSERT_TRUE(DragFiles(MiddleOf(Window.Buttons[5]), {Prog}, Outcome));
+    ASSERT_TRUE(Dialog.Cancel());
+
+    // 500 files at once onto a registered slot: one start, the paths in order
+    // as far as they fit into the system's longest command line.
+    std::vector<std::string> Many;
+    const std::string ManyDir = F + "\\many files with a long folder name to fill the command line quickly";
+    CreateDirectoryA(ManyDir.c_str(), nullptr);
+    for (int I = 0; I < 500; ++I) {
+        Many.push_back(ManyDir + "\\document number " + std::to_string(1000 + I) + ".txt");
+        WriteFile(Many.back(), "");
+    }
+    ASSERT_TRUE(DragFiles(MiddleOf(Window.Buttons[2]), Many, Outcome));
+    EXPECT_EQ(Outcome, "dropped");
+    ASSERT_TRUE(Log.WaitFor(2));
+    ASSERT_TRUE(ChildrenEnded(Pid));
+    Records = Log.Records();
+    ASSERT_EQ(Records.size(), 2u);
+    std::string Line = "\"" + Tool + "\"";
+    size_t Fitted = 0;
+    for (const std::string& P : Many)
+        if (Line.size() + P.size() + 4 <= 32767) {
+            Line += " \"" + P + "\"";
+            ++Fitted;
+        }
+    EXPECT_EQ(Records[1].CommandLine, Line);
+    EXPECT_GT(Fitted, 100u);
+    EXPECT_LT(Fitted, 500u) << "the files must not all fit";
+    EXPECT_TRUE(ShowsFace(Window.Buttons[5], Face::Plain)) << "the drop behind the dialog registered the slot";
+    EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0);
+
     const Placement Shown = PlacementOf(Run.Form());
     ASSERT_TRUE(RequestClose(Run.Form(), CloseRequest::CloseMessage));
     ASSERT_TRUE(Run.WaitForExit(LongWait));

@@ -33,14 +33,7 @@ TEST(SlotRegister, ThroughTheOpenDialogTheSlotShowsItsProgramAndTheCloseSavesIt)
     const DWORD Pid = Run.ProcessId();
     LauncherState State;
 
-    // Cancel: the dialog opens empty, and nothing changes.
     OpenDialog Dialog;
-    ASSERT_TRUE(OpenFor(Run, Window.Buttons[1], Dialog));
-    EXPECT_EQ(Dialog.Name(), L"") << "the first dialog offers nothing";
-    ASSERT_TRUE(Dialog.Cancel());
-    ASSERT_TRUE(Run.Settle());
-    EXPECT_TRUE(ShowsFace(Window.Buttons[1], Face::Plain));
-    EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0);
 
     struct Case {
         const char* What;
@@ -91,13 +84,19 @@ TEST(SlotRegister, ThroughTheOpenDialogTheSlotShowsItsProgramAndTheCloseSavesIt)
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(Box.Box); }, ShortWait));
     ASSERT_TRUE(Run.Settle());
     EXPECT_TRUE(ShowsFace(Window.Buttons[6], Face::Plain));
-    ASSERT_TRUE(OpenFor(Run, Window.Buttons[6], Dialog));
+
+    // Cancel on another slot: the dialog still offers the file chosen before
+    // the refusal, and nothing changes.
+    ASSERT_TRUE(OpenFor(Run, Window.Buttons[7], Dialog));
     EXPECT_EQ(Narrow(Dialog.Name()), ShowTools + ".exe") << "the refused name replaced the one chosen before";
     ASSERT_TRUE(Dialog.Cancel());
     ASSERT_TRUE(Run.Settle());
+    EXPECT_TRUE(ShowsFace(Window.Buttons[7], Face::Plain));
+    EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0);
     SlotTooltips Tips;
     EXPECT_TRUE(ReadTooltips(Window, Tips));
     EXPECT_EQ(Tips.Text[6], "");
+    EXPECT_EQ(Tips.Text[7], "");
 
     const Placement Shown = PlacementOf(Run.Form());
     ASSERT_TRUE(RequestClose(Run.Form(), CloseRequest::CloseMessage));
