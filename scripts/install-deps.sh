@@ -8,7 +8,7 @@ want=${1:-test}
 pkgs=(cmake make g++ googletest g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 binutils-mingw-w64-i686)
 if [ "$want" = test ] || [ "$want" = run ] || [ "$want" = fuzz ]; then
   pkgs+=(wine wine64 wine32:i386 xvfb xauth openbox x11-utils xdotool imagemagick
-         fonts-ipafont-gothic locales python3)
+         fonts-ipafont-gothic locales python3 python3-xlib)
   # Kernels built without 32-bit user code cannot run wine's 32-bit loader:
   # there it runs under user-mode emulation instead.
   if ! "$(dirname "$0")/can-run-i386.sh"; then

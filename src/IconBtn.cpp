@@ -1,5 +1,7 @@
 #include "IconBtn.h"
 
+#include "ShellFiles.h"
+
 namespace {
 
 struct RestingBevels {
@@ -57,6 +59,17 @@ TIconButton::~TIconButton() { FIcon.reset(); }
 void TIconButton::CreateParams(TCreateParams& Params) {
     TCustomPanel::CreateParams(Params);
     Params.WinClassName = L"TIconButton";
+    if (AcceptFiles) Params.ExStyle |= ws::ExAcceptFiles;
+}
+
+void TIconButton::WndProc(TMessage& Message) {
+    if (Message.Msg == wm::DropFiles) {
+        const std::vector<std::wstring> Files = TakeDroppedFiles(Message.WParam);
+        Message.Result = 0;
+        if (OnDropFiles) OnDropFiles(this, Files);
+        return;
+    }
+    TCustomPanel::WndProc(Message);
 }
 
 void TIconButton::Loaded() {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ExtCtrls.h"
 #include "Graphics.h"
@@ -40,8 +42,15 @@ public:
     TMouseMoveEvent OnMouseEnter;
     TMouseMoveEvent OnMouseLeave;
 
+    // Files dropped from Explorer or, under Wine, from an X11 file manager:
+    // with AcceptFiles set before the window is made, the button takes them and
+    // hands their paths, in the order dropped, to OnDropFiles.
+    bool AcceptFiles = false;
+    std::function<void(TObject* Sender, const std::vector<std::wstring>& Files)> OnDropFiles;
+
 protected:
     void CreateParams(TCreateParams& Params) override;
+    void WndProc(TMessage& Message) override;
     void Paint() override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ShellFiles.h"
 #include "SysUtils.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -34,6 +35,18 @@ const char* const Window = "Window";
 const char* const TabSetting = "TabSetting";
 
 AnsiString Key(int Slot) { return IntToStr(Slot); }
+
+// Whether Name ends in Suffix, ASCII letters in any case.
+bool EndsWithNoCase(const std::wstring& Name, const wchar_t* Suffix) {
+    const size_t N = std::char_traits<wchar_t>::length(Suffix);
+    if (Name.size() < N) return false;
+    for (size_t I = 0; I < N; ++I) {
+        wchar_t C = Name[Name.size() - N + I];
+        if (C >= L'A' && C <= L'Z') C = static_cast<wchar_t>(C - L'A' + L'a');
+        if (C != Suffix[I]) return false;
+    }
+    return true;
+}
 
 // The file-name part of a path less its last four bytes (".exe"), without a
 // lead byte that the cut would leave alone.
@@ -90,6 +103,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
         B->SetStretch(true);
         B->SetTabOrder((N - 1) % SlotsPerPage);
         B->OnClick = [this](TObject* Sender) { ID1Click(Sender); };
+        B->AcceptFiles = true;
+        B->OnDropFiles = [this](TObject* Sender, const std::vector<std::wstring>& Files) { IDDropFiles(Sender, Files); };
         ID[N] = B;
 
         TPopupMenu* Menu = new TPopupMenu(this);
@@ -191,14 +206,41 @@ void TForm1::ID1Click(TObject* Sender) {
         StartProgram(SlotPath[N]);
     } else if (SlotState[N] == 0) {
         if (!OpDlg->Execute()) return;
-        const AnsiString F = OpDlg->FileName;
-        TIcon Icon;
-        Icon.ExtractFrom(F, 0);
-        Button->Hint = DisplayName(F);
-        Button->SetIcon(&Icon);
-        SlotPath[N] = F;
-        SlotState[N] = 1;
-        SlotHint[N] = Button->Hint;
+        RegisterSlot(Button, OpDlg->FileName);
+    }
+}
+
+void TForm1::RegisterSlot(TIconButton* Button, const AnsiString& F) {
+    const int N = Button->Tag;
+    TIcon Icon;
+    Icon.ExtractFrom(F, 0);
+    Button->Hint = DisplayName(F);
+    Button->SetIcon(&Icon);
+    SlotPath[N] = F;
+    SlotState[N] = 1;
+    SlotHint[N] = Button->Hint;
+}
+
+void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files) {
+    auto* Button = dynamic_cast<TIconButton*>(Sender);
+    if (!Button) return;
+    const int N = Button->Tag;
+    if (N < 1 || N > SlotCount) return;
+    // Behind the open-file dialog or a message box the window takes no input,
+    // dropped files included: the slot must not change under the dialog.
+    if (!AcceptsInput()) return;
+    if (SlotState[N] == 1) {
+        std::vector<AnsiString> Arguments;
+        // A path the code page cannot hold raises before anything starts.
+        for (const std::wstring& F : Files) Arguments.push_back(AnsiPath(F));
+        StartProgram(SlotPath[N], Arguments);
+    } else if (SlotState[N] == 0) {
+        for (const std::wstring& F : Files) {
+            const std::wstring Target = EndsWithNoCase(F, L".lnk") ? ShortcutTarget(F) : F;
+            if (!EndsWithNoCase(Target, L".exe") || !IsExistingFile(Target)) continue;
+            RegisterSlot(Button, AnsiPath(Target));
+            return;
+        }
     }
 }
 

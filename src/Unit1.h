@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "ComCtrls.h"
 #include "Dialogs.h"
@@ -40,6 +42,10 @@ public:
     void FormCreate(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void ID1Click(TObject* Sender);
+    // Files dropped onto a slot button: an empty slot takes the first program
+    // (or shortcut to one) among them, a registered one starts its program
+    // with them as arguments.
+    void IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files);
     // What Delete1Click ... Delete15Click do, for the slot that is theirs.
     void DeleteClick(int Slot);
     void settingClick(TObject* Sender);
@@ -55,6 +61,7 @@ public:
 private:
     void LoadState();
     void ShowSlot(int Slot);
+    void RegisterSlot(TIconButton* Button, const AnsiString& Path);
 
     std::array<int32_t, SlotCount + 1> SlotState{};
     std::array<AnsiString, SlotCount + 1> SlotPath;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Classes.h"
 
@@ -19,10 +20,26 @@ public:
     AnsiString FileName;
 
     // Shows the dialog modally; true and FileName set when the user confirms.
+    // A chosen name that the ANSI code page cannot hold raises
+    // EUnrepresentablePath and leaves FileName as it was.
     bool Execute();
+};
+
+// A chosen path that the ANSI code page cannot hold; the message names it and
+// says why it is refused.
+class EUnrepresentablePath : public Exception {
+public:
+    using Exception::Exception;
 };
 
 // Starts CommandLine as a new process with the launcher's own environment,
 // current directory and start-up information; returns at once and keeps
-// nothing of the process.
+// nothing of the process. When CommandLine names an existing file, exactly
+// that file is started, with its quoted path as the command line: the system's
+// search of an unquoted path with blanks would try "C:\with.exe" before
+// "C:\with blank\tool.exe". Any other text (a command line written by hand,
+// with quotes and arguments) is passed as the whole command line.
 void StartProgram(const AnsiString& CommandLine);
+// The same, with Arguments after it, each in double quotes, as far as they fit
+// into the system's longest command line.
+void StartProgram(const AnsiString& CommandLine, const std::vector<AnsiString>& Arguments);

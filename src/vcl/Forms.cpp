@@ -106,6 +106,8 @@ void TForm::Show() {
 
 void TForm::SetTopmost(bool Value) { WinApi::SetWindowTopmost(Handle(), Value); }
 
+bool TForm::AcceptsInput() { return Enabled() && (!HandleAllocated() || WinApi::IsWindowEnabled(Handle())); }
+
 int TForm::ShowModal() {
     std::vector<TForm*> Disabled = Application->DisableForms(this);
     FModal = true;

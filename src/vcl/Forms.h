@@ -48,6 +48,9 @@ public:
     // Stay on top of every window that is not itself on top, keeping the
     // form's place and size.
     void SetTopmost(bool Value);
+    // False while a modal window holds this one disabled, the system's own
+    // dialogs included (they disable their owner without telling us).
+    bool AcceptsInput();
     // Shows the form with every other form disabled and returns when it closes.
     int ShowModal();
     int ModalResult = mrNone;

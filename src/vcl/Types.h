@@ -95,6 +95,7 @@ constexpr uint32_t MButtonDown = 0x0207;
 constexpr uint32_t MButtonUp = 0x0208;
 constexpr uint32_t MButtonDblClk = 0x0209;
 constexpr uint32_t CaptureChanged = 0x0215;
+constexpr uint32_t DropFiles = 0x0233;
 }  // namespace wm
 
 // Mouse-key bits of a mouse message's WParam (MK_*).
@@ -127,6 +128,7 @@ constexpr uint32_t MinimizeBox = 0x00020000;
 constexpr uint32_t MaximizeBox = 0x00010000;
 constexpr uint32_t ExDlgModalFrame = 0x00000001;
 constexpr uint32_t ExTopmost = 0x00000008;
+constexpr uint32_t ExAcceptFiles = 0x00000010;
 constexpr uint32_t ExToolWindow = 0x00000080;
 constexpr uint32_t ExClientEdge = 0x00000200;
 constexpr uint32_t ExControlParent = 0x00010000;

@@ -31,7 +31,21 @@ if [ ! -f "$driver" ] || [ ! -f "$exe" ]; then
 fi
 
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+drag=$(mktemp -d)
+drag_pid=
+cleanup() {
+  [ -n "$drag_pid" ] && kill "$drag_pid" 2>/dev/null
+  rm -rf "$log" "$drag"
+}
+trap cleanup EXIT
+# The X11 drag source that drop tests use, serving requests through $drag.
+if /usr/bin/python3 -c 'import Xlib' 2>/dev/null; then
+  /usr/bin/python3 "$root/tests/e2e/xdnd_source.py" "$drag" >"$drag/source.log" 2>&1 &
+  drag_pid=$!
+  export QUONTA_DRAG_DIR="Z:$(tr / '\\' <<<"$drag")"
+else
+  echo "e2e: python3-xlib is missing: drop tests will fail" >&2
+fi
 timeout "${QUONTA_E2E_TIMEOUT:-1200}" "$WINE" "$driver" --gtest_color=no "--quonta=Z:$(realpath "$exe" | tr / '\\\\')" "$@" >"$log" 2>&1
 status=$?
 tr -d '\r' <"$log" >"$log.txt" && mv "$log.txt" "$log"

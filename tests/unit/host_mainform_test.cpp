@@ -11,6 +11,7 @@
 #include "host/HostForms.h"
 #include "host/HostGui.h"
 #include "host/HostPlatform.h"
+#include "host/HostShellFiles.h"
 #include "support/IniTestFiles.h"
 
 using namespace IniTest;
@@ -29,6 +30,7 @@ protected:
         HostGui::Reset();
         HostForms::Reset();
         HostDialogs::Reset();
+        HostShellFiles::Reset();
         App.reset(new TApplication);
         App->Initialize();
         App->SetTitle(L"Quonta");
@@ -371,5 +373,104 @@ INSTANTIATE_TEST_SUITE_P(Faults, CloseFaultTest,
                                            CloseFaultCase{"NoNewFileRewritesInPlace", true, false, true, "rewrite "},
                                            CloseFaultCase{"FailedRename", false, true, false, ""}),
                          [](const ::testing::TestParamInfo<CloseFaultCase>& Info) { return Info.param.Name; });
+// Files dropped onto slot buttons, delivered as the window system delivers
+// them: a WM_DROPFILES message to the button.
+class SlotDropTest : public MainFormTest {
+protected:
+    void Drop(int Slot, const std::vector<std::wstring>& Files) {
+        const uintptr_t Handle = 0x5000 + HostShellFiles::Get().Drops.size();
+        HostShellFiles::Get().Drops[Handle] = Files;
+        HostGui::Get().Send(Form1->ID[Slot]->Handle(), 0x0233 /* WM_DROPFILES */, Handle);
+        EXPECT_EQ(HostShellFiles::Get().Released.back(), Handle) << "the drop is not released";
+    }
+    void Exist(std::initializer_list<const wchar_t*> Paths) {
+        for (const wchar_t* P : Paths) HostShellFiles::Get().Files.insert(P);
+    }
+};
+
+TEST_F(SlotDropTest, EmptySlotTakesTheFirstProgramOrShortcutToOne) {
+    Load("[State]\r\n1=0\r\n2=0\r\n3=0\r\n4=0\r\n[Path]\r\n4=" + Bracketed("C:\\kept.exe") + "\r\n");
+    Exist({L"C:\\docs\\a.txt", L"C:\\Prog\\Editor.EXE", L"C:\\Prog\\second.exe", L"C:\\links\\doc.lnk",
+           L"C:\\links\\gone.lnk", L"C:\\links\\Editor.lnk"});
+    HostShellFiles::Get().Shortcuts = {{L"C:\\links\\Editor.lnk", L"C:\\Prog\\Editor.EXE"},
+                                       {L"C:\\links\\doc.lnk", L"C:\\docs\\a.txt"},
+                                       {L"C:\\links\\gone.lnk", L"C:\\Prog\\gone.exe"}};
+    struct Case {
+        int Slot;
+        std::vector<std::wstring> Files;
+        int32_t State;
+        std::string Path, Hint;
+    };
+    const Case Cases[] = {
+        // Documents, a missing program, a folder named like one and shortcuts to
+        // neither are passed over; the first program is taken, the rest ignored.
+        {1,
+         {L"C:\\docs\\a.txt", L"C:\\Prog\\missing.exe", L"C:\\Prog", L"C:\\links\\doc.lnk", L"C:\\links\\gone.lnk",
+          L"C:\\Prog\\Editor.EXE", L"C:\\Prog\\second.exe"},
+         1,
+         "C:\\Prog\\Editor.EXE",
+         "Editor"},
+        // A shortcut registers its target, named after the target.
+        {2, {L"C:\\links\\Editor.lnk"}, 1, "C:\\Prog\\Editor.EXE", "Editor"},
+        // No program at all: nothing changes, not even a stored path.
+        {4, {L"C:\\docs\\a.txt", L"C:\\links\\doc.lnk", L"C:\\Prog"}, 0, "C:\\kept.exe", ""},
+        {3, {}, 0, "", ""},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Slot);
+        Drop(C.Slot, C.Files);
+        EXPECT_EQ(Form1->SlotStateOf(C.Slot), C.State);
+        EXPECT_EQ(Form1->SlotPathOf(C.Slot), C.Path);
+        EXPECT_EQ(Form1->SlotHintOf(C.Slot), C.Hint);
+        EXPECT_EQ(Form1->ID[C.Slot]->Hint, C.Hint);
+    }
+    EXPECT_TRUE(HostDialogs::Get().Started.empty());
+    EXPECT_TRUE(HostDialogs::Get().OfferedNames.empty()) << "a drop opened the dialog";
+    EXPECT_TRUE(HostForms::Get().MessageBoxes.empty());
+}
+
+TEST_F(SlotDropTest, RegisteredSlotStartsItsProgramOnceWithTheFilesInOrder) {
+    Load("[State]\r\n5=1\r\n6=2\r\n[Path]\r\n5=" + Bracketed("C:\\Tools\\with blank\\edit.exe") + "\r\n6=" +
+         Bracketed("C:\\inert.exe") + "\r\n");
+    Exist({L"C:\\Prog\\other.exe"});
+    Drop(5, {L"C:\\docs\\b c.txt", L"C:\\docs\\a.txt", L"C:\\Prog\\other.exe", L"C:\\docs\\gone.txt"});
+    Drop(6, {L"C:\\docs\\a.txt", L"C:\\Prog\\other.exe"});
+    ASSERT_EQ(HostDialogs::Get().Started, (std::vector<std::string>{"C:\\Tools\\with blank\\edit.exe"}));
+    EXPECT_EQ(HostDialogs::Get().StartedArguments[0],
+              (std::vector<std::string>{"C:\\docs\\b c.txt", "C:\\docs\\a.txt", "C:\\Prog\\other.exe",
+                                        "C:\\docs\\gone.txt"}));
+    EXPECT_EQ(Form1->SlotStateOf(6), 2) << "an inert slot took a drop";
+    EXPECT_EQ(Form1->SlotPathOf(5), "C:\\Tools\\with blank\\edit.exe");
+}
+
+TEST_F(SlotDropTest, APathTheCodePageCannotHoldIsRefusedWithAMessageAndChangesNothing) {
+    Load("[State]\r\n1=1\r\n2=0\r\n[Path]\r\n1=" + Bracketed("C:\\edit.exe") + "\r\n");
+    Exist({L"C:\\caf\u00E9.exe", L"C:\\later.exe"});
+    Drop(1, {L"C:\\a.txt", L"C:\\caf\u00E9.txt"});
+    Drop(2, {L"C:\\caf\u00E9.exe", L"C:\\later.exe"});
+    EXPECT_TRUE(HostDialogs::Get().Started.empty()) << "started without the refused file";
+    EXPECT_EQ(Form1->SlotStateOf(2), 0);
+    EXPECT_EQ(Form1->SlotPathOf(2), "");
+    EXPECT_EQ(Form1->ID[2]->Hint, "");
+    ASSERT_EQ(HostForms::Get().MessageBoxes.size(), 2u);
+    for (const auto& Box : HostForms::Get().MessageBoxes) {
+        EXPECT_EQ(Box.Caption, L"Quonta");
+        EXPECT_EQ(Box.Flags & 0xF0u, 0x10u);  // the error icon
+    }
+    EXPECT_NE(HostForms::Get().MessageBoxes[1].Text.find(L"C:\\caf\u00E9.exe"), std::wstring::npos);
+}
+
+TEST_F(SlotDropTest, NothingHappensWhileTheWindowIsDisabledByADialog) {
+    Load("[State]\r\n1=1\r\n2=0\r\n[Path]\r\n1=" + Bracketed("C:\\edit.exe") + "\r\n");
+    Exist({L"C:\\new.exe"});
+    Form1->SetEnabled(false);
+    Drop(1, {L"C:\\a.txt"});
+    Drop(2, {L"C:\\new.exe"});
+    EXPECT_TRUE(HostDialogs::Get().Started.empty());
+    EXPECT_EQ(Form1->SlotStateOf(2), 0);
+    Form1->SetEnabled(true);
+    Drop(2, {L"C:\\new.exe"});
+    EXPECT_EQ(Form1->SlotStateOf(2), 1);
+}
 
 }  // namespace

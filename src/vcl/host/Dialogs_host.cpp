@@ -19,4 +19,9 @@ bool TOpenDialog::Execute() {
     return true;
 }
 
-void StartProgram(const AnsiString& CommandLine) { HostDialogs::Get().Started.push_back(CommandLine); }
+void StartProgram(const AnsiString& CommandLine) { StartProgram(CommandLine, {}); }
+
+void StartProgram(const AnsiString& CommandLine, const std::vector<AnsiString>& Arguments) {
+    HostDialogs::Get().Started.push_back(CommandLine);
+    HostDialogs::Get().StartedArguments.push_back(Arguments);
+}

@@ -13,6 +13,8 @@ struct HostDialogs {
     // FileName as each dialog found it when it opened.
     std::vector<std::string> OfferedNames;
     std::vector<std::string> Started;
+    // The arguments of each start, by the same index.
+    std::vector<std::vector<std::string>> StartedArguments;
 
     static HostDialogs& Get();
     static void Reset();

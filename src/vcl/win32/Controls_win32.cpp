@@ -11,6 +11,7 @@
 
 static_assert(wm::LButtonDown == WM_LBUTTONDOWN && wm::MButtonDblClk == WM_MBUTTONDBLCLK, "mouse messages");
 static_assert(wm::CaptureChanged == WM_CAPTURECHANGED && wm::CancelMode == WM_CANCELMODE, "capture messages");
+static_assert(wm::DropFiles == WM_DROPFILES && ws::ExAcceptFiles == WS_EX_ACCEPTFILES, "dropped files");
 static_assert(wm::Notify == WM_NOTIFY && wm::Command == WM_COMMAND && wm::DrawItem == WM_DRAWITEM, "notifications");
 static_assert(wm::CtlColorMsgBox == WM_CTLCOLORMSGBOX && wm::CtlColorStatic == WM_CTLCOLORSTATIC, "colours");
 static_assert(wm::SetCursor == WM_SETCURSOR && wm::WindowPosChanged == WM_WINDOWPOSCHANGED, "window messages");

@@ -5,26 +5,32 @@
 
 #include "../Dialogs.h"
 #include "../Forms.h"
+#include "../ShellFiles.h"
 #include "../SysUtils.h"
+#include "AnsiPath.h"
 #include "SystemDll.h"
 
 namespace {
 
-// The path in the ANSI code page, which is what the settings file and the
-// process start take. A name with characters outside the code page falls back
-// to its short form, which names the same file in plain ASCII.
-AnsiString ToAnsiPath(const std::wstring& W) {
+// W in the ANSI code page, or false when some character has no form there.
+bool ToAnsi(const std::wstring& W, AnsiString& A) {
     bool Lossy = false;
-    AnsiString A = WideToAnsi(W, &Lossy);
-    if (Lossy) {
-        wchar_t Short[MAX_PATH];
-        DWORD Len = GetShortPathNameW(W.c_str(), Short, MAX_PATH);
-        if (Len > 0 && Len < MAX_PATH) return ToAnsiPath(std::wstring(Short, Len));
-    }
-    return A;
+    A = WideToAnsi(W, &Lossy);
+    return !Lossy;
 }
 
 }  // namespace
+
+AnsiString AnsiPathOf(const std::wstring& W) {
+    AnsiString A;
+    if (ToAnsi(W, A)) return A;
+    wchar_t Short[MAX_PATH];
+    const DWORD Len = GetShortPathNameW(W.c_str(), Short, MAX_PATH);
+    if (Len > 0 && Len < MAX_PATH && ToAnsi(std::wstring(Short, Len), A)) return A;
+    throw EUnrepresentablePath(L"次のファイルは、名前にこのシステムの文字コードで表せない文字が含まれているため、"
+                               L"登録できません。\n\n" +
+                               W);
+}
 
 bool TOpenDialog::Execute() {
     // "a|b|c|d" becomes "a\0b\0c\0d\0\0".
@@ -51,18 +57,23 @@ bool TOpenDialog::Execute() {
     using GetOpenFileNameWFn = BOOL(WINAPI*)(OPENFILENAMEW*);
     static const GetOpenFileNameWFn Open = SystemProc<GetOpenFileNameWFn>(L"comdlg32.dll", "GetOpenFileNameW");
     if (!Open || !Open(&Ofn)) return false;
-    FileName = ToAnsiPath(Buffer.data());
+    FileName = AnsiPathOf(Buffer.data());
     return true;
 }
 
-void StartProgram(const AnsiString& CommandLine) {
+void StartProgram(const AnsiString& CommandLine) { StartProgram(CommandLine, {}); }
+
+void StartProgram(const AnsiString& CommandLine, const std::vector<AnsiString>& Arguments) {
     STARTUPINFOA Startup;
     GetStartupInfoA(&Startup);
     PROCESS_INFORMATION Info{};
+    const bool NamesFile = !CommandLine.empty() && GetFileAttributesA(CommandLine.c_str()) != INVALID_FILE_ATTRIBUTES;
+    const AnsiString Text = WithArguments(NamesFile ? "\"" + CommandLine + "\"" : CommandLine, Arguments);
     // CreateProcessA may write into the command line.
-    std::vector<char> Line(CommandLine.begin(), CommandLine.end());
+    std::vector<char> Line(Text.begin(), Text.end());
     Line.push_back('\0');
-    if (CreateProcessA(nullptr, Line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &Startup, &Info)) {
+    if (CreateProcessA(NamesFile ? CommandLine.c_str() : nullptr, Line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       nullptr, &Startup, &Info)) {
         CloseHandle(Info.hThread);
         CloseHandle(Info.hProcess);
     }

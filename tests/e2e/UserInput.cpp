@@ -1,0 +1,310 @@
+#include "UserInput.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "MainWindow.h"
+#include "Session.h"
+
+namespace {
+
+INPUT MouseAt(int X, int Y, DWORD Flags) {
+    INPUT In = {};
+    In.type = INPUT_MOUSE;
+    In.mi.dx = (X * 65535) / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    In.mi.dy = (Y * 65535) / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    In.mi.dwFlags = Flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return In;
+}
+
+POINT Centre(HWND Wnd) {
+    RECT R = {};
+    GetWindowRect(Wnd, &R);
+    return {(R.left + R.right) / 2, (R.top + R.bottom) / 2};
+}
+
+void Send(std::vector<INPUT> Inputs) {
+    const UINT Sent = SendInput(static_cast<UINT>(Inputs.size()), Inputs.data(), sizeof(INPUT));
+    EXPECT_EQ(Sent, Inputs.size()) << "SendInput failed, error " << GetLastError();
+}
+
+// The pointer is where the program's handlers look for it (GetCursorPos)
+// before the buttons go down.
+void MoveTo(POINT P) {
+    SetCursorPos(P.x, P.y);
+    Send({MouseAt(P.x, P.y, 0)});
+}
+
+void ClickWith(HWND Wnd, DWORD Down, DWORD Up) {
+    const POINT P = Centre(Wnd);
+    MoveTo(P);
+    Send({MouseAt(P.x, P.y, Down), MouseAt(P.x, P.y, Up)});
+}
+
+INPUT KeyInput(WORD VirtualKey, WORD Char, DWORD Flags) {
+    INPUT In = {};
+    In.type = INPUT_KEYBOARD;
+    In.ki.wVk = VirtualKey;
+    In.ki.wScan = Char ? Char : static_cast<WORD>(MapVirtualKeyA(VirtualKey, MAPVK_VK_TO_VSC));
+    In.ki.dwFlags = Flags;
+    return In;
+}
+
+struct WindowSearch {
+    DWORD ProcessId;
+    const char* ClassName;
+    HWND Except;
+    std::vector<HWND> Found;
+};
+
+BOOL CALLBACK Collect(HWND Wnd, LPARAM Param) {
+    auto* S = reinterpret_cast<WindowSearch*>(Param);
+    DWORD Pid = 0;
+    GetWindowThreadProcessId(Wnd, &Pid);
+    if (Pid == S->ProcessId && Wnd != S->Except && IsWindowVisible(Wnd) &&
+        (!S->ClassName || ClassOf(Wnd) == S->ClassName))
+        S->Found.push_back(Wnd);
+    return TRUE;
+}
+
+std::vector<HWND> VisibleWindows(DWORD ProcessId, const char* ClassName, HWND Except) {
+    WindowSearch S{ProcessId, ClassName, Except, {}};
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&S));
+    return S.Found;
+}
+
+std::wstring ItemText(HWND Box, int Id) {
+    std::wstring Text(4096, L'\0');
+    const UINT N = GetDlgItemTextW(Box, Id, &Text[0], static_cast<int>(Text.size()));
+    Text.resize(N);
+    return Text;
+}
+
+BOOL CALLBACK FindEdit(HWND Wnd, LPARAM Param) {
+    if (ClassOf(Wnd) != "Edit") return TRUE;
+    *reinterpret_cast<HWND*>(Param) = Wnd;
+    return FALSE;
+}
+
+// The edit inside a combo box, or inside the combo box of a ComboBoxEx32.
+HWND EditIn(HWND Combo) {
+    HWND Edit = nullptr;
+    EnumChildWindows(Combo, FindEdit, reinterpret_cast<LPARAM>(&Edit));
+    return Edit;
+}
+
+bool Foreground(HWND Wnd) {
+    return WaitUntil(
+        [&] {
+            SetForegroundWindow(Wnd);
+            return GetForegroundWindow() == Wnd;
+        },
+        ShortWait);
+}
+
+}  // namespace
+
+void LeftClick(HWND Wnd) { ClickWith(Wnd, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); }
+
+void RightClick(HWND Wnd) { ClickWith(Wnd, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP); }
+
+void DoubleClick(HWND Wnd) {
+    const POINT P = Centre(Wnd);
+    MoveTo(P);
+    Send({MouseAt(P.x, P.y, MOUSEEVENTF_LEFTDOWN), MouseAt(P.x, P.y, MOUSEEVENTF_LEFTUP),
+          MouseAt(P.x, P.y, MOUSEEVENTF_LEFTDOWN), MouseAt(P.x, P.y, MOUSEEVENTF_LEFTUP)});
+}
+
+void PressAndReleaseOutside(HWND Wnd, int Away) {
+    const POINT P = Centre(Wnd);
+    MoveTo(P);
+    Send({MouseAt(P.x, P.y, MOUSEEVENTF_LEFTDOWN)});
+    // The release is looked at where the pointer then is: move it first.
+    const POINT Out = {P.x + Away, P.y};
+    SetCursorPos(Out.x, Out.y);
+    Send({MouseAt(Out.x, Out.y, 0), MouseAt(Out.x, Out.y, MOUSEEVENTF_LEFTUP)});
+}
+
+::testing::AssertionResult ClickTab(const MainWindow& Window, int Page) {
+    RECT Tab = Window.TabRect(Page);
+    MapWindowPoints(Window.PageControl, HWND_DESKTOP, reinterpret_cast<POINT*>(&Tab), 2);
+    const POINT P = {(Tab.left + Tab.right) / 2, (Tab.top + Tab.bottom) / 2};
+    MoveTo(P);
+    Send({MouseAt(P.x, P.y, MOUSEEVENTF_LEFTDOWN), MouseAt(P.x, P.y, MOUSEEVENTF_LEFTUP)});
+    const bool Shown = WaitUntil(
+        [&] { return Window.SelectedTab() == Page && IsWindowVisible(Window.Sheets[Page]); }, ShortWait);
+    if (!Shown) return ::testing::AssertionFailure() << "a click on tab " << Page + 1 << " does not show its page";
+    return ::testing::AssertionSuccess();
+}
+
+void PointerAway() {
+    const POINT Corner = {GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1};
+    MoveTo(Corner);
+}
+
+void PressKey(WORD VirtualKey) { Send({KeyInput(VirtualKey, 0, 0), KeyInput(VirtualKey, 0, KEYEVENTF_KEYUP)}); }
+
+void TypeText(const std::wstring& Text) {
+    std::vector<INPUT> Keys;
+    for (wchar_t C : Text) {
+        Keys.push_back(KeyInput(0, C, KEYEVENTF_UNICODE));
+        Keys.push_back(KeyInput(0, C, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+    }
+    if (!Keys.empty()) Send(Keys);
+}
+
+std::wstring Wide(const std::string& Ansi) {
+    if (Ansi.empty()) return L"";
+    const int N = MultiByteToWideChar(CP_ACP, 0, Ansi.data(), static_cast<int>(Ansi.size()), nullptr, 0);
+    std::wstring Out(static_cast<size_t>(N), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, Ansi.data(), static_cast<int>(Ansi.size()), &Out[0], N);
+    return Out;
+}
+
+std::string Narrow(const std::wstring& Text) {
+    if (Text.empty()) return "";
+    const int N = WideCharToMultiByte(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0, nullptr, nullptr);
+    std::string Out(static_cast<size_t>(N), '\0');
+    WideCharToMultiByte(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), &Out[0], N, nullptr, nullptr);
+    return Out;
+}
+
+HWND WaitForProcessWindow(DWORD ProcessId, const char* ClassName, HWND Except, DWORD TimeoutMs) {
+    HWND Found = nullptr;
+    WaitUntil(
+        [&] {
+            const auto All = VisibleWindows(ProcessId, ClassName, Except);
+            Found = All.empty() ? nullptr : All.front();
+            return Found != nullptr;
+        },
+        TimeoutMs);
+    return Found;
+}
+
+int OtherVisibleWindows(DWORD ProcessId, HWND Form) {
+    int N = 0;
+    for (HWND W : VisibleWindows(ProcessId, nullptr, Form))
+        if (ClassOf(W) != TOOLTIPS_CLASSA) ++N;
+    return N;
+}
+
+::testing::AssertionResult OpenDialog::Find(DWORD ProcessId, DWORD TimeoutMs) {
+    Box = nullptr;
+    NameEdit = nullptr;
+    WaitUntil(
+        [&] {
+            for (HWND W : VisibleWindows(ProcessId, "#32770", nullptr)) {
+                // Explorer-style dialogs keep the name in a combo box's edit,
+                // older ones in an edit of their own.
+                HWND Combo = GetDlgItem(W, 0x47C);
+                HWND Edit = Combo ? EditIn(Combo) : GetDlgItem(W, 0x480);
+                if (Edit && IsWindowVisible(Edit)) {
+                    Box = W;
+                    NameEdit = Edit;
+                    return true;
+                }
+            }
+            return false;
+        },
+        TimeoutMs);
+    if (Box) return ::testing::AssertionSuccess();
+    auto Failure = ::testing::AssertionFailure() << "no open-file dialog with a file name box; dialogs:";
+    for (HWND W : VisibleWindows(ProcessId, "#32770", nullptr)) {
+        Failure << " [";
+        for (HWND C = GetWindow(W, GW_CHILD); C; C = GetWindow(C, GW_HWNDNEXT))
+            Failure << ClassOf(C) << " " << GetDlgCtrlID(C) << (IsWindowVisible(C) ? "" : " hidden") << "; ";
+        Failure << "]";
+    }
+    return Failure;
+}
+
+std::wstring OpenDialog::Name() const { return WideTextOf(NameEdit); }
+
+::testing::AssertionResult OpenDialog::Choose(const std::wstring& Text) const {
+    if (!Foreground(Box)) return ::testing::AssertionFailure() << "the dialog does not come to the foreground";
+    LeftClick(NameEdit);
+    // Whatever the dialog offers is selected, so that typing replaces it.
+    DWORD_PTR Ignored;
+    SendMessageTimeoutW(NameEdit, EM_SETSEL, 0, -1, SMTO_NORMAL, ShortWait, &Ignored);
+    // Characters with a key of their own are typed; Wine's SendInput drops
+    // KEYEVENTF_UNICODE ones, so the others (Japanese, say) go to the box as
+    // the WM_CHAR messages a keyboard would make, each once the typing before
+    // it has arrived, so that the order holds.
+    for (wchar_t C : Text) {
+        const std::wstring Before = WideTextOf(NameEdit);
+        const SHORT Key = C < 0x80 ? VkKeyScanW(C) : -1;
+        if (Key != -1) {
+            std::vector<INPUT> Keys;
+            if (Key & 0x100) Keys.push_back(KeyInput(VK_SHIFT, 0, 0));
+            Keys.push_back(KeyInput(LOBYTE(Key), 0, 0));
+            Keys.push_back(KeyInput(LOBYTE(Key), 0, KEYEVENTF_KEYUP));
+            if (Key & 0x100) Keys.push_back(KeyInput(VK_SHIFT, 0, KEYEVENTF_KEYUP));
+            Send(Keys);
+        } else {
+            PostMessageW(NameEdit, WM_CHAR, C, 1);
+        }
+        if (!WaitUntil([&] { return WideTextOf(NameEdit).size() > Before.size(); }, ShortWait))
+            return ::testing::AssertionFailure() << "a typed character does not arrive; the box holds \""
+                                                 << Narrow(WideTextOf(NameEdit)) << "\"";
+    }
+    if (!WaitUntil([&] { return WideTextOf(NameEdit) == Text; }, ShortWait)) {
+        const std::wstring Seen = WideTextOf(NameEdit);
+        return ::testing::AssertionFailure() << "typing gave \"" << Narrow(Seen) << "\" in the file name box";
+    }
+    return Accept();
+}
+
+::testing::AssertionResult OpenDialog::Accept() const {
+    if (!Foreground(Box)) return ::testing::AssertionFailure() << "the dialog does not come to the foreground";
+    PressKey(VK_RETURN);
+    if (!WaitUntil([&] { return !IsWindow(Box) || !IsWindowVisible(Box); }, LongWait))
+        return ::testing::AssertionFailure() << "the dialog stays open after Enter";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult OpenDialog::Cancel() const {
+    if (!Foreground(Box)) return ::testing::AssertionFailure() << "the dialog does not come to the foreground";
+    PressKey(VK_ESCAPE);
+    if (!WaitUntil([&] { return !IsWindow(Box) || !IsWindowVisible(Box); }, LongWait))
+        return ::testing::AssertionFailure() << "the dialog stays open after Escape";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult MessageBoxWindow::Find(DWORD ProcessId, DWORD TimeoutMs) {
+    Box = nullptr;
+    WaitUntil(
+        [&] {
+            for (HWND W : VisibleWindows(ProcessId, "#32770", nullptr))
+                if (GetDlgItem(W, 0xFFFF) && !GetDlgItem(W, 0x47C) && !GetDlgItem(W, 0x480)) Box = W;
+            return Box != nullptr;
+        },
+        TimeoutMs);
+    if (!Box) return ::testing::AssertionFailure() << "no message box";
+    return ::testing::AssertionSuccess();
+}
+
+std::wstring MessageBoxWindow::Text() const { return ItemText(Box, 0xFFFF); }
+
+std::wstring MessageBoxWindow::Caption() const { return WideTextOf(Box); }
+
+bool MessageBoxWindow::HasButton(int Id) const {
+    HWND B = GetDlgItem(Box, Id);
+    return B && IsWindowVisible(B);
+}
+
+void MessageBoxWindow::Press(int Id) const {
+    Foreground(Box);
+    LeftClick(GetDlgItem(Box, Id));
+}
+
+::testing::AssertionResult ChooseFromSlotMenu(DWORD ProcessId, HWND Button) {
+    RightClick(Button);
+    HWND Menu = WaitForProcessWindow(ProcessId, "#32768", nullptr, ShortWait);
+    if (!Menu) return ::testing::AssertionFailure() << "no popup menu after a right click on the slot";
+    // The slot's menu holds one item: its middle is the item's.
+    LeftClick(Menu);
+    if (!WaitUntil([&] { return !IsWindowVisible(Menu); }, ShortWait))
+        return ::testing::AssertionFailure() << "the popup menu stays open after a click on its item";
+    return ::testing::AssertionSuccess();
+}

@@ -1,0 +1,45 @@
+// Stands in for the programs that slots start: appends one line to the file
+// that QUONTA_RECORDER_LOG names, holding its own module path, its command line
+// and its current directory, tab-separated, in the ANSI code page, then ends.
+// Each copy of it, whatever its name and folder, records into the same file.
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+std::string ModulePath() {
+    std::string Path(32768, '\0');
+    const DWORD N = GetModuleFileNameA(nullptr, &Path[0], static_cast<DWORD>(Path.size()));
+    Path.resize(N);
+    return Path;
+}
+
+std::string CurrentDirectory() {
+    std::string Dir(32768, '\0');
+    const DWORD N = GetCurrentDirectoryA(static_cast<DWORD>(Dir.size()), &Dir[0]);
+    Dir.resize(N < Dir.size() ? N : 0);
+    return Dir;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    char Log[MAX_PATH];
+    const DWORD N = GetEnvironmentVariableA("QUONTA_RECORDER_LOG", Log, MAX_PATH);
+    if (N == 0 || N >= MAX_PATH) return 2;
+    const std::string Line = ModulePath() + "\t" + GetCommandLineA() + "\t" + CurrentDirectory() + "\r\n";
+    // Several copies may end at once: wait for the file rather than lose a line.
+    for (int Try = 0; Try < 500; ++Try) {
+        HANDLE File = CreateFileA(Log, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (File != INVALID_HANDLE_VALUE) {
+            DWORD Written = 0;
+            const BOOL Ok = WriteFile(File, Line.data(), static_cast<DWORD>(Line.size()), &Written, nullptr);
+            CloseHandle(File);
+            return Ok && Written == Line.size() ? 0 : 3;
+        }
+        Sleep(20);
+    }
+    return 4;
+}

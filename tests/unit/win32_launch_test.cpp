@@ -1,0 +1,242 @@
+// Starting programs for real: which file a stored path starts, with what command
+// line and current directory, what happens when nothing can be started, and
+// that no start leaves a handle behind. The started program is recorder.exe
+// (built next to this test), copied into folders named as users name them.
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Dialogs.h"
+#include "SysUtils.h"
+#include "support/IniTestFiles.h"
+#include "win32/AnsiPath.h"
+
+using namespace IniTest;
+
+namespace {
+
+// Shift-JIS names, spelt in bytes: the sources are UTF-8.
+const std::string ShowFolder = "\x95\x5C\x8E\xA6";                  // 表示, 0x5C as a trail byte
+const std::string ToolName = "\x83\x63\x81\x5B\x83\x8B.exe";  // ツール.exe
+
+std::string OwnFolder() {
+    char Path[MAX_PATH];
+    const DWORD N = GetModuleFileNameA(nullptr, Path, MAX_PATH);
+    std::string P(Path, N);
+    return P.substr(0, P.find_last_of('\\'));
+}
+
+struct Record {
+    std::string Module, CommandLine, Directory;
+};
+
+std::vector<Record> ReadRecords(const std::string& Log) {
+    std::vector<Record> Out;
+    const std::string Text = ReadBytes(Log);
+    size_t Start = 0;
+    for (size_t End; (End = Text.find("\r\n", Start)) != std::string::npos; Start = End + 2) {
+        const std::string Line = Text.substr(Start, End - Start);
+        const size_t A = Line.find('\t'), B = Line.rfind('\t');
+        if (A == std::string::npos || A == B) {
+            ADD_FAILURE() << "malformed record: " << Line;
+            continue;
+        }
+        Out.push_back({Line.substr(0, A), Line.substr(A + 1, B - A - 1), Line.substr(B + 1)});
+    }
+    return Out;
+}
+
+// Processes this one started, as the system lists them.
+int ChildCount() {
+    HANDLE Snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (Snap == INVALID_HANDLE_VALUE) return -1;
+    PROCESSENTRY32 E{};
+    E.dwSize = sizeof E;
+    int N = 0;
+    for (BOOL More = Process32First(Snap, &E); More; More = Process32Next(Snap, &E))
+        if (E.th32ParentProcessID == GetCurrentProcessId()) ++N;
+    CloseHandle(Snap);
+    return N;
+}
+
+// Every start has reached its end once no child is left: a recorder writes its
+// line before it ends.
+bool ChildrenEnded() {
+    for (int I = 0; I < 9000; ++I) {
+        if (ChildCount() == 0) return true;
+        Sleep(20);
+    }
+    return false;
+}
+
+// Handles open in this process, found one by one: Wine answers 0 to
+// GetProcessHandleCount.
+DWORD HandleCount() {
+    DWORD N = 0;
+    for (uintptr_t Value = 4; Value < 0x10000; Value += 4) {
+        DWORD Flags;
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(Value), &Flags)) ++N;
+    }
+    return N;
+}
+
+class Launch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log = Folder.Path("starts.log");
+        ASSERT_TRUE(SetEnvironmentVariableA("QUONTA_RECORDER_LOG", Log.c_str()));
+        Recorder = OwnFolder() + "\\recorder.exe";
+        ASSERT_TRUE(FileExists(Recorder)) << Recorder;
+        ASSERT_EQ(ChildCount(), 0) << "programs started before the test still run";
+        char Dir[MAX_PATH];
+        Cwd.assign(Dir, GetCurrentDirectoryA(MAX_PATH, Dir));
+    }
+    void TearDown() override { SetEnvironmentVariableA("QUONTA_RECORDER_LOG", nullptr); }
+
+    // A copy of the recorder at Dir\Name, Dir made as needed.
+    std::string Place(const std::string& RelativeDir, const std::string& Name) {
+        const std::string Dir = RelativeDir.empty() ? Folder.Dir() : Folder.Path(RelativeDir);
+        CreateDirectoryA(Dir.c_str(), nullptr);
+        const std::string Path = Dir + "\\" + Name;
+        EXPECT_TRUE(CopyFileA(Recorder.c_str(), Path.c_str(), FALSE)) << Path << ", error " << GetLastError();
+        return Path;
+    }
+    // Starts Text and returns what the starts it led to recorded.
+    std::vector<Record> Start(const std::string& Text) {
+        const size_t Before = ReadRecords(Log).size();
+        StartProgram(Text);
+        EXPECT_TRUE(ChildrenEnded()) << "a started program does not end";
+        std::vector<Record> All = ReadRecords(Log);
+        return std::vector<Record>(All.begin() + static_cast<long>(Before), All.end());
+    }
+
+    TTempFolder Folder;
+    std::string Log, Recorder, Cwd;
+};
+
+TEST_F(Launch, AStoredPathStartsExactlyThatFileWithItsQuotedPath) {
+    // Where the unquoted path would lead: the system tries "...\with.exe" first.
+    const std::string Decoy = Place("", "with.exe");
+    struct Case {
+        const char* What;
+        std::string Path;
+    };
+    const Case Cases[] = {
+        {"a folder with a blank, beside a decoy", Place("with blank", "tool.exe")},
+        {"a file name with blanks", Place("", "with blank tool.exe")},
+        {"a Japanese folder and file name", Place(ShowFolder, ToolName)},
+        {"a file without an extension", Place("with blank", "tool")},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        const auto Records = Start(C.Path);
+        ASSERT_EQ(Records.size(), 1u);
+        EXPECT_EQ(Records[0].Module, C.Path);
+        EXPECT_EQ(Records[0].CommandLine, "\"" + C.Path + "\"");
+        EXPECT_EQ(Records[0].Directory, Cwd) << "the launcher's own current directory";
+    }
+}
+
+TEST_F(Launch, TextThatNamesNoFileIsTheWholeCommandLine) {
+    const std::string Tool = Place("with blank", "tool.exe");
+    const std::string ShortTool = Place("", "tool.exe");
+    struct Case {
+        std::string Text;
+        std::string Module;
+    };
+    const Case Cases[] = {
+        {"\"" + Tool + "\" --flag \"an argument\"", Tool},
+        {"\"" + Tool + "\"", Tool},
+        {ShortTool + " --flag", ShortTool},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Text);
+        const auto Records = Start(C.Text);
+        ASSERT_EQ(Records.size(), 1u);
+        EXPECT_EQ(Records[0].Module, C.Module);
+        EXPECT_EQ(Records[0].CommandLine, C.Text);
+        EXPECT_EQ(Records[0].Directory, Cwd);
+    }
+}
+
+TEST_F(Launch, WhatCannotStartFailsSilentlyAndLeavesNoHandle) {
+    WriteBytes(Folder.Path("notes.txt"), "not a program\r\n");
+    WriteBytes(Folder.Path("broken.exe"), "MZ but nothing more");
+    Place("with blank", "tool.exe");
+    const std::string Cases[] = {
+        "",
+        Folder.Path("gone.exe"),
+        Folder.Path("with blank"),  // a folder, whose unquoted path would find nothing either
+        Folder.Path("notes.txt"),
+        Folder.Path("broken.exe"),
+        "C:\\" + std::string(256, 'x'),  // 259 characters
+        std::string(5000, 'x'),
+    };
+    const std::string Good = Place("", "good.exe");
+    // Whatever the first start and the first failure load stays loaded.
+    Start(Good);
+    Start(Cases[1]);
+    const DWORD Before = HandleCount();
+    ASSERT_GT(Before, 0u) << "no handle found open";
+    for (const std::string& Text : Cases) {
+        SCOPED_TRACE(Text.substr(0, 80));
+        EXPECT_TRUE(Start(Text).empty());
+    }
+    for (int I = 0; I < 3; ++I) EXPECT_EQ(Start(Good).size(), 1u);
+    EXPECT_EQ(HandleCount(), Before) << "a start left handles open";
+}
+
+TEST(AnsiPath, NamesTheCodePageHoldsPassUnchanged) {
+    const std::pair<std::wstring, std::string> Cases[] = {
+        {L"C:\\Tools\\with blank\\tool.exe", "C:\\Tools\\with blank\\tool.exe"},
+        {L"C:\\表示\\ツール.exe", "C:\\" + ShowFolder + "\\" + ToolName},
+        {L"C:\\ﾊﾝｶｸ.exe", "C:\\\xCA\xDD\xB6\xB8.exe"},
+        {L"", ""},
+    };
+    for (const auto& C : Cases) EXPECT_EQ(AnsiPathOf(C.first), C.second);
+}
+
+TEST(AnsiPath, ANameWithoutAShortFormIsRefusedWithItsFullName) {
+    TTempFolder Folder;
+    // Not in code page 932: é, Hangul, an emoji as a surrogate pair. None of these
+    // files exists, so none has a short form.
+    const std::wstring Dir = AnsiToWide(Folder.Dir());
+    for (const std::wstring Name : {L"caf\u00E9.exe", L"\uD55C\uAE00.exe", L"\U0001F600.exe"}) {
+        const std::wstring Path = Dir + L"\\" + Name;
+        try {
+            const AnsiString A = AnsiPathOf(Path);
+            ADD_FAILURE() << "converted to " << A;
+        } catch (const EUnrepresentablePath& E) {
+            EXPECT_NE(E.Message().find(Path), std::wstring::npos) << "the message does not name the file";
+        }
+    }
+}
+
+TEST(AnsiPath, AnExistingNameFallsBackToAShortFormThatNamesTheSameFile) {
+    TTempFolder Folder;
+    const std::wstring Path = AnsiToWide(Folder.Dir()) + L"\\caf\u00E9 menu.exe";
+    HANDLE F = CreateFileW(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(F, INVALID_HANDLE_VALUE);
+    DWORD Written = 0;
+    WriteFile(F, "marker", 6, &Written, nullptr);
+    CloseHandle(F);
+    wchar_t Short[MAX_PATH];
+    const DWORD Len = GetShortPathNameW(Path.c_str(), Short, MAX_PATH);
+    BOOL Lossy = TRUE;
+    if (Len > 0 && Len < MAX_PATH)
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Short, static_cast<int>(Len), nullptr, 0, nullptr, &Lossy);
+    if (Lossy) {
+        // This file system keeps no short form in the code page: refused like a missing name.
+        EXPECT_THROW(AnsiPathOf(Path), EUnrepresentablePath);
+        return;
+    }
+    const AnsiString A = AnsiPathOf(Path);
+    EXPECT_EQ(A.find('?'), AnsiString::npos) << A;
+    EXPECT_EQ(ReadBytes(A), "marker") << A << " does not name the file";
+}
+
+}  // namespace
