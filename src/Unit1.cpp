@@ -215,8 +215,14 @@ void TForm1::N1Click(TObject*) {
 }
 
 void TForm1::Help1Click(TObject*) {
-    Application->HelpFile = "quonta.hlp";
-    WinApi::WinHelp(Application->Handle(), "quonta.hlp", 3 /* HELP_CONTENTS */, 0);
+    // A bare name would be looked for from the current directory, and the
+    // open-file dialog moves that while the user browses: the help file ships
+    // beside the program, so name it there. The quit request at the end uses
+    // the same name.
+    AnsiString Exe = ExeFileName();
+    size_t Dir = LastDelimiter("\\:", Exe);
+    Application->HelpFile = (Dir == AnsiString::npos ? AnsiString() : Exe.substr(0, Dir + 1)) + "quonta.hlp";
+    WinApi::WinHelp(Application->Handle(), Application->HelpFile, 3 /* HELP_CONTENTS */, 0);
 }
 
 void TForm1::About1Click(TObject*) {
