@@ -217,60 +217,62 @@ def _link(kind, data1, data2, prev_pos, next_pos):
 
 
 def _topic_file(src):
-    """|TOPIC bytes, and per topic its TOPICOFFSET."""
+    """|TOPIC bytes, and per topic its TOPICOFFSET.
+
+    The records form one stream cut into 4 KB blocks, each after a block
+    header; a record may run on into the next block. A record's TOPICPOS is
+    12 plus its place in that stream; a TOPICOFFSET is the number of the block
+    where the topic's header starts times 0x8000 plus the characters of the
+    text records that start in that block before it."""
     hashes = {t.context.lower(): context_hash(t.context) for t in src.topics}
-    # Records as (kind, data1, data2, topic index); a topic header's data1 is filled in below.
+    # Records as [kind, data1, data2, topic index]; topic headers get their data1 below.
     records = []
     for index, t in enumerate(src.topics):
         title = encode(t.title, f"topic '{t.context}' title")
-        records.append([TL_TOPICHDR, None, title + b"\0", index])
+        records.append([TL_TOPICHDR, b"\0" * 28, title + b"\0", index])
         records.append([TL_DISPLAY, *_display_record([(title, HEADING_FONT, None)], 6), index])
         for para in t.paragraphs:
             runs = [(encode(shown, f"topic '{t.context}'"), BODY_FONT,
                      None if target is None else hashes[target.lower()]) for shown, target in para]
             records.append([TL_DISPLAY, *_display_record(runs, 4), index])
-        for r in records:
-            if r[0] == TL_TOPICHDR and r[1] is None:
-                r[1] = b"\0" * 28
-    # Positions: every record in one stream that fills 4 KB blocks after their headers.
     room = TOPIC_BLOCK - BLOCK_HEADER
     sizes = [LINK_HEADER + len(r[1]) + len(r[2]) for r in records]
-    starts = []
-    at = 0
-    for s in sizes:
-        starts.append(at)
-        at += s
-    if at > room:
-        raise HelpSourceError(f"the help text takes {at} bytes; one topic block holds {room}")
+    starts = [sum(sizes[:i]) for i in range(len(records))]
     pos = [BLOCK_HEADER + s for s in starts]
-    # Character counts (TOPICOFFSET) before each record.
-    chars = []
-    count = 0
-    for r in records:
-        chars.append(count)
-        if r[0] == TL_DISPLAY:
-            count += len(r[2])
-    first = {}
+    block_of = [s // room for s in starts]
+    if block_of[-1] >= 0x8000 // 2:
+        raise HelpSourceError("the help text is too long")
+    offsets = []
+    chars = 0
     for i, r in enumerate(records):
-        first.setdefault(r[3], i)
-    offsets = [chars[first[i]] for i in range(len(src.topics))]
-    for i, r in enumerate(records):
-        if r[0] != TL_TOPICHDR:
-            continue
-        topic = r[3]
-        last = max(j for j, q in enumerate(records) if q[3] == topic)
-        size = sum(sizes[i:last + 1])
-        next_topic = pos[first[topic + 1]] if topic + 1 < len(src.topics) else -1
-        r[1] = struct.pack("<iiiiiii", size, -1, -1, topic, -1, pos[i + 1], next_topic)
-    body = bytearray()
+        if i and block_of[i] != block_of[i - 1]:
+            chars = 0
+        if r[0] == TL_TOPICHDR:
+            if chars >= 0x8000:
+                raise HelpSourceError(f"topic '{src.topics[r[3]].context}': too much text in one block before it")
+            offsets.append(block_of[i] * 0x8000 + chars)
+        else:
+            chars += len(r[2])
+    headers = [i for i, r in enumerate(records) if r[0] == TL_TOPICHDR]
+    for n, i in enumerate(headers):
+        last = headers[n + 1] if n + 1 < len(headers) else len(records)
+        next_topic = pos[headers[n + 1]] if n + 1 < len(headers) else -1
+        records[i][1] = struct.pack("<iiiiiii", sum(sizes[i:last]), -1, -1, n, -1, pos[i + 1], next_topic)
+    stream = bytearray()
     for i, r in enumerate(records):
         prev_pos = pos[i - 1] if i else -1
         next_pos = pos[i + 1] if i + 1 < len(records) else -1
-        body += _link(r[0], r[1], r[2], prev_pos, next_pos)
-    last_header = max(i for i, r in enumerate(records) if r[0] == TL_TOPICHDR)
-    block = struct.pack("<iii", -1, BLOCK_HEADER, pos[last_header]) + bytes(body)
-    block += b"\0" * (TOPIC_BLOCK - len(block))
-    return block, offsets
+        stream += _link(r[0], r[1], r[2], prev_pos, next_pos)
+    out = bytearray()
+    for b in range((len(stream) + room - 1) // room):
+        inside = [i for i in range(len(records)) if block_of[i] == b]
+        before = [i for i in range(len(records)) if block_of[i] < b]
+        last_link = pos[before[-1]] if before else -1
+        first_link = pos[inside[0]] if inside else -1
+        last_header = pos[max(i for i in headers if block_of[i] < b)] if b else -1
+        chunk = bytes(stream[b * room:(b + 1) * room])
+        out += struct.pack("<iii", last_link, first_link, last_header) + chunk.ljust(room, b"\0")
+    return bytes(out), offsets
 
 
 def btree(structure, entries, page_size, flags):
