@@ -293,6 +293,11 @@ def _system_file(src, contents_offset):
     out = struct.pack("<HHHiH", 0x036C, 21, 1, 0, 0)  # version 3.1, uncompressed
     out += rec(1, encode(src.title, "title") + b"\0")
     out += rec(3, struct.pack("<i", contents_offset))
+    # The main window, named with the help file's title as its caption.
+    caption = encode(src.title, "title")
+    if len(caption) > 50:
+        raise HelpSourceError("title: longer than 50 bytes in Shift-JIS")
+    out += rec(6, struct.pack("<H10s9s51shhhhhII", 0x0006, b"", b"main", caption, 0, 0, 0, 0, 0, 0, 0))
     out += rec(11, struct.pack("<H", CHARSET_SHIFTJIS))
     return out
 

@@ -61,7 +61,12 @@ bool ClickAt(POINT Screen, bool Right) {
     In[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     In[1].mi.dwFlags = Right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
     In[2].mi.dwFlags = Right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    return SendInput(3, In, sizeof(INPUT)) == 3;
+    // The pointer arrives first, as a hand would bring it, then the button goes down and up.
+    if (SendInput(1, &In[0], sizeof(INPUT)) != 1) return false;
+    WaitUntil([&] { POINT P; return GetCursorPos(&P) && P.x == Screen.x && P.y == Screen.y; }, ShortWait);
+    if (SendInput(1, &In[1], sizeof(INPUT)) != 1) return false;
+    Sleep(100);
+    return SendInput(1, &In[2], sizeof(INPUT)) == 1;
 }
 
 POINT ScreenPoint(HWND Wnd, int X, int Y) {
@@ -104,13 +109,24 @@ std::string TreeOf(HWND Wnd) {
     return Out;
 }
 
-// The text pane of the viewer: the visible child that holds the topic's text.
+// The text a control holds, asked of it: GetWindowText does not ask a window
+// of another process, and a rich edit keeps its text to itself.
+std::string AskText(HWND Wnd) {
+    char Text[8192] = {};
+    DWORD_PTR Length = 0;
+    if (!SendMessageTimeoutA(Wnd, WM_GETTEXT, sizeof Text, reinterpret_cast<LPARAM>(Text), SMTO_NORMAL, ShortWait,
+                             &Length))
+        return "";
+    return std::string(Text, std::min<size_t>(Length, sizeof Text - 1));
+}
+
+// The text pane of the viewer: the visible rich edit that holds the topic's text.
 HWND TopicPane(HWND Viewer) {
     HWND Best = nullptr;
     size_t Longest = 0;
     for (HWND Child : ChildrenOf(Viewer)) {
         if (!IsWindowVisible(Child) || ClassOf(Child).find("RichEdit") == std::string::npos) continue;
-        const size_t Length = TextOf(Child).size();
+        const size_t Length = AskText(Child).size();
         if (!Best || Length > Longest) Best = Child, Longest = Length;
     }
     return Best;
@@ -147,7 +163,7 @@ struct Viewer {
             if (Found.size() != 1) return false;
             V.Window = Found[0];
             V.Pane = TopicPane(V.Window);
-            Text = V.Pane ? TextOf(V.Pane) : "";
+            Text = V.Pane ? AskText(V.Pane) : "";
             return FirstLine(Text) == Heading;
         },
         LongWait);
@@ -211,7 +227,8 @@ std::vector<POINT> JumpLines(HWND Pane) {
 }
 
 const std::string ContentsHeading = "Quonta \x82\xCC\x8E\x67\x82\xA2\x95\xFB";  // "Quonta の使い方"
-const std::string DeleteHeading = "\x83\x7B\x83\x5E\x83\x93\x82\xCC\x8D\xED\x8F\x9C";  // "ボタンの削除"
+const std::string RegisterHeading =  // "プログラムの登録と起動"
+    "\x83\x76\x83\x8D\x83\x4F\x83\x89\x83\x80\x82\xCC\x93\x6F\x98\x5E\x82\xC6\x8B\x4E\x93\xAE";
 const std::string HelpTitle = "Quonta \x83\x77\x83\x8B\x83\x76";  // "Quonta ヘルプ"
 
 TEST(Help, TheMenuOpensTheContentsAJumpWorksAndTheViewerEndsWithTheProgram) {
@@ -228,16 +245,19 @@ TEST(Help, TheMenuOpensTheContentsAJumpWorksAndTheViewerEndsWithTheProgram) {
     ASSERT_TRUE(ChooseHelp(Run, ScreenPoint(Window.PageControl, LastTab.right + 30, (LastTab.top + LastTab.bottom) / 2)));
     Viewer V;
     ASSERT_TRUE(WaitForTopic(V, ContentsHeading));
-    EXPECT_EQ(TextOf(V.Window).substr(0, HelpTitle.size()), HelpTitle) << "caption: " << TextOf(V.Window);
+    EXPECT_EQ(TextOf(V.Window), HelpTitle) << "the caption is the help file's title";
     EXPECT_NE(V.ProcessId, Run.ProcessId()) << "the viewer is a program of its own";
     EXPECT_TRUE(Run.Running());
 
-    // The second jump of the contents leads to the topic on deleting a slot.
+    // The first jump of the contents leads to the topic on registering. (Wine's
+    // viewer counts a double-byte character as two when it places the later
+    // jumps' clickable areas, so only this one lies where it shows.)
     std::vector<POINT> Jumps;
     WaitUntil([&] { return (Jumps = JumpLines(V.Pane)).size() >= 7; }, ShortWait);
     ASSERT_EQ(Jumps.size(), 7u) << "the contents shows one jump per other topic";
-    ASSERT_TRUE(ClickAt(Jumps[1], false));
-    ASSERT_TRUE(WaitForTopic(V, DeleteHeading));
+    ASSERT_TRUE(ClickAt(Jumps[0], false));
+    ASSERT_TRUE(WaitForTopic(V, RegisterHeading));
+    EXPECT_EQ(JumpLines(V.Pane).size(), 1u) << "the topic's one jump, back to the contents";
 
     PostMessageA(Run.Form(), WM_CLOSE, 0, 0);
     ASSERT_TRUE(Run.WaitForExit(LongWait)) << "WM_CLOSE did not end the program";

@@ -66,6 +66,13 @@ class ShippedHelp(unittest.TestCase):
         contents = self.hlp.topics()[0]
         self.assertEqual(records[3], [struct.pack("<i", contents.offset)])
         self.assertEqual(records[11], [struct.pack("<H", 128)])
+        # The main window's caption is the title too.
+        (window,) = records[6]
+        self.assertEqual(len(window), 90)
+        flags, kind, name, caption = struct.unpack_from("<H10s9s51s", window)
+        self.assertEqual(flags & 0x6, 0x6, "name and caption given")
+        self.assertEqual(name.rstrip(b"\0"), b"main")
+        self.assertEqual(caption.rstrip(b"\0").decode("cp932"), "Quonta ヘルプ")
 
     def test_fonts_are_the_japanese_face(self):
         fonts = self.hlp.fonts()
@@ -164,6 +171,7 @@ class RefusedSources(unittest.TestCase):
         ("title: T\ntext before\n", ["line 2"]),
         ("== a A\ntext\n", ["title"]),
         ("title: T\n", ["no topic"]),
+        ("title: " + "題" * 26 + "\n== a A\n", ["title", "50 bytes"]),
     ]
 
     def test_each_fault_stops_with_a_message_naming_where(self):
