@@ -64,9 +64,7 @@ bool ClickAt(POINT Screen, bool Right) {
     // The pointer arrives first, as a hand would bring it, then the button goes down and up.
     if (SendInput(1, &In[0], sizeof(INPUT)) != 1) return false;
     WaitUntil([&] { POINT P; return GetCursorPos(&P) && P.x == Screen.x && P.y == Screen.y; }, ShortWait);
-    if (SendInput(1, &In[1], sizeof(INPUT)) != 1) return false;
-    Sleep(100);
-    return SendInput(1, &In[2], sizeof(INPUT)) == 1;
+    return SendInput(2, &In[1], sizeof(INPUT)) == 2;
 }
 
 POINT ScreenPoint(HWND Wnd, int X, int Y) {
@@ -278,6 +276,8 @@ TEST(Help, AfterARegistrationInAnotherFolderTheHelpIsStillFound) {
     ASSERT_TRUE(Window.Find(Run.Process(), Run.Form()));
     ASSERT_TRUE(Window.Complete());
 
+    ASSERT_TRUE(WaitUntil([&] { SetForegroundWindow(Run.Form()); return GetForegroundWindow() == Run.Form(); },
+                          ShortWait));
     const RECT Slot = BoundsInParent(Window.Buttons[1]);
     ASSERT_TRUE(ClickAt(ScreenPoint(Window.Buttons[1], (Slot.right - Slot.left) / 2, (Slot.bottom - Slot.top) / 2),
                         false));
