@@ -12,8 +12,9 @@ The first topic is the contents topic. The text is written in code page 932
 
 What is written: the internal file system (a header, the files, and a one-page
 B+ tree directory), |SYSTEM (version 3.1, no compression, title, contents
-topic, character set), |FONT (two faces of one Japanese font), |TOPIC (one
-topic header record and display-text records per topic, in uncompressed
+topic, the main window's caption, character set), |FONT (body and heading
+sizes of one Japanese font), |TOPIC (one topic header record and one text
+record per paragraph, the topic's title first as its heading, in uncompressed
 4 KB blocks), |CONTEXT (a B+ tree from the hash of each context name to its
 topic) and |TTLBTREE (topic titles).
 """
