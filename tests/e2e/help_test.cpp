@@ -18,6 +18,9 @@
 namespace {
 
 const char* const ViewerClass = "MS_WINHELP";
+// The viewer's first start in a fresh prefix loads the rich edit and the
+// Japanese fonts: minutes under emulation on a busy machine.
+constexpr DWORD ViewerWait = 4 * LongWait;
 
 INPUT KeyInput(WORD VirtualKey, bool Up) {
     INPUT In = {};
@@ -164,7 +167,7 @@ struct Viewer {
             Text = V.Pane ? AskText(V.Pane) : "";
             return FirstLine(Text) == Heading;
         },
-        LongWait);
+        ViewerWait);
     if (!Shown) {
         std::string Tree;
         for (HWND W : VisibleWindows(ViewerClass)) Tree += TreeOf(W);
@@ -224,6 +227,14 @@ std::vector<POINT> JumpLines(HWND Pane) {
     return ::testing::AssertionFailure() << "a help viewer from before is still open";
 }
 
+// A failed case ends the program without its quit request: its viewer is
+// closed here so that it cannot answer the next case's request.
+struct CloseViewersAtEnd {
+    ~CloseViewersAtEnd() {
+        for (HWND W : VisibleWindows(ViewerClass)) PostMessageA(W, WM_CLOSE, 0, 0);
+    }
+};
+
 const std::string ContentsHeading = "Quonta \x82\xCC\x8E\x67\x82\xA2\x95\xFB";  // "Quonta の使い方"
 const std::string RegisterHeading =  // "プログラムの登録と起動"
     "\x83\x76\x83\x8D\x83\x4F\x83\x89\x83\x80\x82\xCC\x93\x6F\x98\x5E\x82\xC6\x8B\x4E\x93\xAE";
@@ -231,6 +242,7 @@ const std::string HelpTitle = "Quonta \x83\x77\x83\x8B\x83\x76";  // "Quonta ヘ
 
 TEST(Help, TheMenuOpensTheContentsAJumpWorksAndTheViewerEndsWithTheProgram) {
     ASSERT_TRUE(NoViewerOpen());
+    CloseViewersAtEnd Cleanup;
     QuontaSession Run;
     ASSERT_TRUE(Run.ShipHelp());
     ASSERT_TRUE(Run.Start());
@@ -264,6 +276,7 @@ TEST(Help, TheMenuOpensTheContentsAJumpWorksAndTheViewerEndsWithTheProgram) {
 
 TEST(Help, AfterARegistrationInAnotherFolderTheHelpIsStillFound) {
     ASSERT_TRUE(NoViewerOpen());
+    CloseViewersAtEnd Cleanup;
     QuontaSession Run;
     ASSERT_TRUE(Run.ShipHelp());
     // A program in a folder without the help file: choosing it moves the current directory there.
