@@ -2,7 +2,9 @@
 # Measures quonta.exe against a program that only shows an empty window of the
 # same size, side by side under the same Wine: the time from process creation
 # to a visible window (median of several runs), the private memory once shown
-# (median), and the size of quonta.exe. Prints each figure against its target.
+# (median), the time from WM_CLOSE to the end of the process (median; quonta.exe
+# saves a settings file of fifteen registered slots on the way), and the size
+# of quonta.exe. Prints each figure against its target.
 #
 #   QUONTA_BENCH_BUILD  the Win32 build folder (default build/win32, the
 #                       product's own configuration, without the tests)
@@ -54,8 +56,20 @@ private_kb() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# Every run starts from the same settings file: all fifteen slots registered,
+# so the close writes every key over an existing one.
+settings=$work/settings.ini
+{
+  printf '[Window]\r\nForm.Flags=0\r\nForm.Show=1\r\nForm.MaxX=-1\r\nForm.MaxY=-1\r\n'
+  printf 'Form.X=245\r\nForm.Y=136\r\nForm.XSize=511\r\nForm.YSize=241\r\n'
+  printf '[TabSetting]\r\nTab1=\xa2Tools\xa3\r\nTab2=\xa2Games\xa3\r\nTab3=\xa2Misc\xa3\r\nTabPos=\xa2tpTop\xa3\r\n'
+  printf '[State]\r\n'; for n in $(seq 15); do printf '%d=1\r\n' "$n"; done
+  printf '[Path]\r\n'; for n in $(seq 15); do printf '%d=\xa2C:\\windows\\system32\\notepad.exe\xa3\r\n' "$n"; done
+  printf '[Hint]\r\n'; for n in $(seq 15); do printf '%d=\xa2notepad %d\xa3\r\n' "$n" "$n"; done
+} >"$settings"
+
 log=$work/timer.txt
-"$WINE" "$build/launch_timer.exe" "$(winpath "$work")" "$runs" \
+"$WINE" "$build/launch_timer.exe" "--settings=$(winpath "$settings")" "$(winpath "$work")" "$runs" \
   "$(winpath "$build/quonta.exe")" "$(winpath "$build/empty_window.exe")" >"$log" 2>&1 &
 timer=$!
 
@@ -88,6 +102,9 @@ e_ms=$(tr ' ' '\n' <<<"${time_of[1]}" | grep . | median)
 q_kb=$(tr ' ' '\n' <<<"${mem_of[0]}" | grep . | median)
 e_kb=$(tr ' ' '\n' <<<"${mem_of[1]}" | grep . | median)
 size=$(stat -c %s "$build/quonta.exe")
+closes() { tr -d '\r' <"$log" | awk -v i="$1" '$1 == "closed" && $2 == i { print $4 }'; }
+q_close=$(closes 0 | median)
+e_close=$(closes 1 | median)
 
 verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t ? "met" : "MISSED") }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b > 0 ? a / b : 0) }'; }
@@ -106,5 +123,7 @@ echo "  fastest: quonta.exe $q_min ms, empty window $e_min ms, ratio $(ratio "$q
 echo "  all runs (ms): quonta.exe ${time_of[0]}| empty window ${time_of[1]}"
 echo "private memory once shown, median: quonta.exe $q_kb kB, empty window $e_kb kB"
 echo "  ratio $m_ratio (target <= 1.25): $(verdict "$m_ratio" 1.25)"
+echo "close (WM_CLOSE to process exit), median: quonta.exe $q_close ms, empty window $e_close ms"
+echo "  all runs (ms): quonta.exe $(closes 0 | tr '\n' ' ')| empty window $(closes 1 | tr '\n' ' ')"
 echo "quonta.exe size: $size bytes, $(awk -v s="$size" 'BEGIN { printf "%.1f", s / 1024 }') KB"
 echo "  ratio to 200 KB $s_ratio (target <= 1): $(verdict "$s_ratio" 1)"

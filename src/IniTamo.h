@@ -1,6 +1,7 @@
 // The settings store: finds the settings file from a bare name and a directory
 // choice, and reads and writes integers and bracketed texts in it. Every call
-// goes straight to the INI accessor; nothing is cached.
+// goes straight to the INI accessor; nothing is cached, except that between
+// BeginUpdate and EndUpdate the accessor gathers the writes into one.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,14 @@ public:
     // a missing or unreadable key keeps the window's own value.
     void LoadPlacement(const AnsiString& Section, const AnsiString& Prefix, TWinControl* Form);
     void SavePlacement(const AnsiString& Section, const AnsiString& Prefix, TWinControl* Form);
+
+    // The writes in between reach the file together, in one replacement of the
+    // whole file (TIniFile::BeginUpdate). EndUpdate raises the write error when
+    // the file cannot be written, and the file then stays as it was.
+    // Assigning FileName or DefaultDir drops a batch unwritten.
+    void BeginUpdate() { FIniFile->BeginUpdate(); }
+    void EndUpdate() { FIniFile->EndUpdate(); }
+    void CancelUpdate() { FIniFile->CancelUpdate(); }
 
 private:
     std::unique_ptr<TIniFile> FIniFile;

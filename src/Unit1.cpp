@@ -164,16 +164,25 @@ void TForm1::ShowSlot(int Slot) {
 }
 
 void TForm1::FormCloseQuery(TObject*, bool&) {
-    Ini->SavePlacement(Window, "Form", Form1);
-    Ini->WriteText(TabSetting, "Tab1", TabSheet1->Caption());
-    Ini->WriteText(TabSetting, "Tab2", TabSheet2->Caption());
-    Ini->WriteText(TabSetting, "Tab3", TabSheet3->Caption());
-    Ini->WriteText(TabSetting, "TabPos", PageControl1->TabPosition() == tpBottom ? "tpBottom" : "tpTop");
-    for (int N = 1; N <= SlotCount; ++N) {
-        Ini->WriteInt("State", Key(N), SlotState[N]);
-        Ini->WriteText("Path", Key(N), SlotPath[N]);
-        Ini->WriteText("Hint", Key(N), SlotHint[N]);
+    // The 57 writes reach the file in one step: a program killed during the
+    // save leaves the old file or the new one, never a part of either.
+    Ini->BeginUpdate();
+    try {
+        Ini->SavePlacement(Window, "Form", Form1);
+        Ini->WriteText(TabSetting, "Tab1", TabSheet1->Caption());
+        Ini->WriteText(TabSetting, "Tab2", TabSheet2->Caption());
+        Ini->WriteText(TabSetting, "Tab3", TabSheet3->Caption());
+        Ini->WriteText(TabSetting, "TabPos", PageControl1->TabPosition() == tpBottom ? "tpBottom" : "tpTop");
+        for (int N = 1; N <= SlotCount; ++N) {
+            Ini->WriteInt("State", Key(N), SlotState[N]);
+            Ini->WriteText("Path", Key(N), SlotPath[N]);
+            Ini->WriteText("Hint", Key(N), SlotHint[N]);
+        }
+    } catch (...) {
+        Ini->CancelUpdate();
+        throw;
     }
+    Ini->EndUpdate();
 }
 
 void TForm1::ID1Click(TObject* Sender) {

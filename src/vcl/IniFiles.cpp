@@ -1,8 +1,14 @@
 #include "IniFiles.h"
 
+#include "IniText.h"
 #include "SysUtils.h"
 
 namespace {
+
+// The profile functions take C strings: whatever follows a NUL never arrives.
+AnsiString AsCString(const AnsiString& S) { return S.substr(0, S.find('\0')); }
+
+std::wstring Refusal(const AnsiString& Path) { return AnsiToWide(Path) + L" に書き込めません"; }
 
 bool IsHexDigit(char C, uint32_t& Digit) {
     if (C >= '0' && C <= '9') {
@@ -64,11 +70,67 @@ AnsiString IniSingleLine(const AnsiString& Text) {
     return S;
 }
 
+AnsiString IniNewFilePath(const AnsiString& Path) { return Path + ".tmp~"; }
+
+AnsiString TIniFile::ReadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default) const {
+    if (FUpdating)
+        return IniReadString(FText, AsCString(Section), AsCString(Ident), AsCString(Default), IniReadBufferSize);
+    return ReadProfileString(Section, Ident, Default);
+}
+
 void TIniFile::WriteString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value) {
     // An empty path names no file of ours; the platform would look for one in
     // the Windows directory.
-    if (FFileName.empty() || !StoreString(IniSingleLine(Section), IniSingleLine(Ident), IniSingleLine(Value)))
-        throw Exception(AnsiToWide(FFileName) + L" に書き込めません");
+    if (FFileName.empty() || (FUpdating && FUnreadable)) throw Exception(Refusal(FFileName));
+    if (FUpdating) {
+        FLast = {AsCString(IniSingleLine(Section)), AsCString(IniSingleLine(Ident)), AsCString(IniSingleLine(Value))};
+        FText = IniStoreValue(FText, FLast.Section, FLast.Key, FLast.Value);
+        FChanged = true;
+        return;
+    }
+    if (!StoreString(IniSingleLine(Section), IniSingleLine(Ident), IniSingleLine(Value)))
+        throw Exception(Refusal(FFileName));
+}
+
+void TIniFile::BeginUpdate() {
+    FText.clear();
+    FChanged = false;
+    FUnreadable = !FFileName.empty() && IniLoadFile(AsCString(FFileName), FText) == TIniLoad::Failed;
+    if (FUnreadable) FText.clear();
+    FUpdating = true;
+}
+
+void TIniFile::CancelUpdate() {
+    FUpdating = false;
+    FChanged = false;
+    FLast = TIniEntry();
+    FText.clear();
+    FText.shrink_to_fit();
+}
+
+void TIniFile::EndUpdate() {
+    if (!FUpdating) return;
+    const bool Changed = FChanged;
+    std::string Text;
+    Text.swap(FText);
+    const TIniEntry Last = FLast;
+    CancelUpdate();
+    if (!Changed) return;
+    const AnsiString Path = AsCString(FFileName);
+    bool Written = false;
+    switch (IniReplaceFile(Path, Text, Last)) {
+    case TIniReplace::Replaced:
+        Written = true;
+        break;
+    case TIniReplace::NoRoom:
+        // A folder that lets the file change but takes no new file: the old
+        // way, with a moment in which the file is incomplete, beats no save.
+        Written = IniRewriteInPlace(Path, Text, Last);
+        break;
+    case TIniReplace::Failed:
+        break;
+    }
+    if (!Written) throw Exception(Refusal(FFileName));
 }
 
 int32_t TIniFile::ReadInteger(const AnsiString& Section, const AnsiString& Ident, int32_t Default) const {

@@ -3,8 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes.h"
+
+// One value written: the last of a batch, which the replacement hands to the
+// platform's own write function once more (see IniReplaceFile).
+struct TIniEntry {
+    AnsiString Section;
+    AnsiString Key;
+    AnsiString Value;
+};
 
 class TIniFile : public TObject {
 public:
@@ -23,12 +32,60 @@ public:
     int32_t ReadInteger(const AnsiString& Section, const AnsiString& Ident, int32_t Default) const;
     void WriteInteger(const AnsiString& Section, const AnsiString& Ident, int32_t Value);
 
+    // Many writes as one: from BeginUpdate on, writes edit a copy of the file
+    // held in memory, by the rules the platform's profile functions follow, and
+    // reads see them; EndUpdate puts the result on disk in one step, so that the
+    // file is at every moment either the old one or the new one, whole. A file
+    // that exists but cannot be read makes the first write of the batch raise.
+    void BeginUpdate();
+    // Writes the batch: a new file beside the old one, flushed, then renamed
+    // over it. Where no file can be made beside it, the old file is rewritten
+    // in place. Raises Exception naming the path when neither works, and the
+    // file then stays exactly as it was. Ends the batch either way.
+    void EndUpdate();
+    // Drops the batch unwritten.
+    void CancelUpdate();
+    bool Updating() const { return FUpdating; }
+
 private:
     // The platform's write of one value; false when it was refused.
     bool StoreString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value);
+    // The platform's read of one value (see ReadString).
+    AnsiString ReadProfileString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default) const;
 
     AnsiString FFileName;
+    bool FUpdating = false;
+    bool FUnreadable = false;  // the batch found the file but could not read it
+    bool FChanged = false;
+    std::string FText;  // the file as the batch has made it
+    TIniEntry FLast;    // the batch's last write
 };
+
+// The whole file's bytes, as a batch starts from them.
+enum class TIniLoad { Loaded, Missing, Failed };
+TIniLoad IniLoadFile(const AnsiString& Path, std::string& Text);
+
+// How a file replaced through a new file beside it came off.
+enum class TIniReplace {
+    Replaced,  // the new bytes are in place, flushed, with the old file's attributes
+    NoRoom,    // no file could be made beside it; nothing was changed
+    Failed,    // anything else; the old file is as it was
+};
+// Text is the file as the INI engine edits it, by the rules of the Windows
+// profile functions. Before the new file is flushed, the platform's own write
+// function stores Last in it again: where the profile functions write a whole
+// file afresh in a form of their own (Wine's), the file thus takes that form,
+// exactly as the writes one by one would have left it; where they edit in
+// place (Windows), nothing changes.
+TIniReplace IniReplaceFile(const AnsiString& Path, const std::string& Text, const TIniEntry& Last);
+// The fallback: the existing file's bytes overwritten where they lie, then
+// Last stored again as above.
+bool IniRewriteInPlace(const AnsiString& Path, const std::string& Text, const TIniEntry& Last);
+
+// The name of the new file a replacement writes before it renames it: beside
+// the settings file, and never read as settings. One left behind by a program
+// that was killed is simply written over by the next replacement.
+AnsiString IniNewFilePath(const AnsiString& Path);
 
 // Size of the buffer the string read fills, terminating NUL included.
 constexpr unsigned IniReadBufferSize = 1024;

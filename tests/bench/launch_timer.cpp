@@ -1,14 +1,16 @@
 // Starts programs one after another, each from a fresh folder of its own, and
 // reports how long each took from process creation to a visible top-level
-// window. Runs inside Wine itself so that Wine's own start-up is not counted.
+// window, and from the request to close that window to the end of the process.
+// Runs inside Wine itself so that Wine's own start-up is not counted.
 //
-//   launch_timer WORKDIR RUNS PROGRAM...
+//   launch_timer [--settings=FILE] WORKDIR RUNS PROGRAM...
 //
-// For every run and program in turn: copies PROGRAM to WORKDIR\r<run>p<index>\,
-// starts it there, prints "shown <index> <run> <milliseconds> r<run>p<index>",
+// For every run and program in turn: copies PROGRAM into the folder
+// WORKDIR\r<run>p<index> (with FILE beside it as <program name>.ini, the settings
+// file it loads and saves), starts it there, prints "shown <index> <run> <milliseconds> r<run>p<index>",
 // then waits until the file "release" appears in that folder (so that a caller
-// can measure the process while it idles), asks the window to close and waits
-// for the process to end.
+// can measure the process while it idles), posts WM_CLOSE, waits for the process
+// to end and prints "closed <index> <run> <milliseconds> r<run>p<index>".
 #include <windows.h>
 
 #include <cstdio>
@@ -40,13 +42,18 @@ int Fail(const char* What, const std::string& Detail) {
     return 1;
 }
 
-int RunOnce(const std::string& WorkDir, int Run, int Index, const std::string& Program) {
+int RunOnce(const std::string& WorkDir, int Run, int Index, const std::string& Program,
+            const std::string& Settings) {
     const std::string Name = "r" + std::to_string(Run) + "p" + std::to_string(Index);
     const std::string Folder = WorkDir + "\\" + Name;
     const std::string BaseName = Program.substr(Program.find_last_of("\\/:") + 1);
     const std::string Target = Folder + "\\" + BaseName;
     if (!CreateDirectoryA(Folder.c_str(), nullptr)) return Fail("cannot create", Folder);
     if (!CopyFileA(Program.c_str(), Target.c_str(), TRUE)) return Fail("cannot copy to", Target);
+    if (!Settings.empty()) {
+        const std::string Ini = Target.substr(0, Target.find_last_of('.')) + ".ini";
+        if (!CopyFileA(Settings.c_str(), Ini.c_str(), TRUE)) return Fail("cannot copy to", Ini);
+    }
 
     STARTUPINFOA Startup = {};
     Startup.cb = sizeof Startup;
@@ -74,10 +81,17 @@ int RunOnce(const std::string& WorkDir, int Run, int Index, const std::string& P
 
     int Result = 0;
     if (!WaitForFile(Folder + "\\release", 300000)) Result = Fail("never released:", Folder);
+    QueryPerformanceCounter(&Start);
     PostMessageA(Search.Found, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(Process.hProcess, 60000) != WAIT_OBJECT_0) {
         TerminateProcess(Process.hProcess, 1);
         Result = Fail("did not end after WM_CLOSE:", Target);
+    } else {
+        QueryPerformanceCounter(&Now);
+        const double CloseMs =
+            1000.0 * static_cast<double>(Now.QuadPart - Start.QuadPart) / static_cast<double>(Frequency.QuadPart);
+        std::printf("closed %d %d %.1f %s\n", Index, Run, CloseMs, Name.c_str());
+        std::fflush(stdout);
     }
     CloseHandle(Process.hThread);
     CloseHandle(Process.hProcess);
@@ -87,8 +101,15 @@ int RunOnce(const std::string& WorkDir, int Run, int Index, const std::string& P
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string Settings;
+    const std::string SettingsOption = "--settings=";
+    if (argc > 1 && std::string(argv[1]).compare(0, SettingsOption.size(), SettingsOption) == 0) {
+        Settings = argv[1] + SettingsOption.size();
+        --argc;
+        ++argv;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: launch_timer WORKDIR RUNS PROGRAM...\n");
+        std::fprintf(stderr, "usage: launch_timer [--settings=FILE] WORKDIR RUNS PROGRAM...\n");
         return 2;
     }
     const std::string WorkDir = argv[1];
@@ -100,7 +121,7 @@ int main(int argc, char** argv) {
     for (int Run = 1; Run <= Runs; ++Run)
         for (int Step = 0; Step < Programs; ++Step) {
             const int Index = Run % 2 ? Step : Programs - 1 - Step;
-            if (RunOnce(WorkDir, Run, Index, argv[3 + Index]) != 0) Result = 1;
+            if (RunOnce(WorkDir, Run, Index, argv[3 + Index], Settings) != 0) Result = 1;
         }
     return Result;
 }

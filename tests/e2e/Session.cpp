@@ -131,6 +131,13 @@ bool QuontaSession::ReadSettings(std::string& Bytes) const {
 }
 
 ::testing::AssertionResult QuontaSession::Start() {
+    // A session may start the program again once the last run has ended.
+    if (FProcess.hProcess) {
+        CloseHandle(FProcess.hThread);
+        CloseHandle(FProcess.hProcess);
+        FProcess = PROCESS_INFORMATION{};
+        FForm = nullptr;
+    }
     STARTUPINFOA Startup = {};
     Startup.cb = sizeof Startup;
     std::string CommandLine = "\"" + FExe + "\"";

@@ -30,7 +30,8 @@ public:
     ::testing::AssertionResult ShipHelp() const;
     bool ReadSettings(std::string& Bytes) const;
 
-    // Starts the program and waits for its visible main window.
+    // Starts the program and waits for its visible main window. The last run,
+    // if any, must have ended.
     ::testing::AssertionResult Start();
     HWND Form() const { return FForm; }
     HANDLE Process() const { return FProcess.hProcess; }

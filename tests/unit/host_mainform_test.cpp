@@ -288,6 +288,90 @@ TEST_F(MainFormTest, DeleteAsksFirstAndOnlyYesEmptiesTheSlot) {
     EXPECT_EQ(HostForms::Get().MessageBoxes[0].Flags, 0x24u);
 }
 
+TEST_F(MainFormTest, SaveReachesTheDiskAsOneWholeFile) {
+    // A file of an earlier save with a slot registered and a section of the user's.
+    const std::string Before = "[Mine]\r\nkeep=me\r\n" + FirstSaveFile();
+    Load(Before);
+    HostDialogs::Get().Choices = {"C:\\x\\tool.exe"};
+    Form1->ID1Click(Form1->ID[2]);
+    const std::string After = Saved();
+    EXPECT_EQ(HostPlatform::Get().FileWrites, std::vector<std::string>{"replace " + IniPath()});
+    std::string Want = Before;
+    auto Replace = [&Want](const std::string& From, const std::string& To) {
+        const size_t At = Want.find(From);
+        ASSERT_NE(At, std::string::npos) << From;
+        Want.replace(At, From.size(), To);
+    };
+    Replace("[State]\r\n1=0\r\n2=0\r\n", "[State]\r\n1=0\r\n2=1\r\n");
+    Replace("[Path]\r\n1=" + Bracketed("") + "\r\n2=" + Bracketed(""),
+            "[Path]\r\n1=" + Bracketed("") + "\r\n2=" + Bracketed("C:\\x\\tool.exe"));
+    Replace("[Hint]\r\n1=" + Bracketed("") + "\r\n2=" + Bracketed(""),
+            "[Hint]\r\n1=" + Bracketed("") + "\r\n2=" + Bracketed("tool"));
+    EXPECT_EQ(After, Want);
+    EXPECT_EQ(ListFolder(Folder.Dir()), std::vector<AnsiString>{"quonta.ini"});
+    // Later reads in the same run see what the save wrote.
+    EXPECT_EQ(Form1->Ini->ReadText("Hint", "2", "d"), "tool");
+    EXPECT_EQ(Form1->Ini->ReadInt("State", "2", 0), 1);
+}
+
+struct CloseFaultCase {
+    const char* Name;
+    bool RefuseNewFiles;
+    bool RefuseRename;
+    bool Closes;
+    const char* Write;  // what FileWrites records when the save succeeds
+};
+
+void PrintTo(const CloseFaultCase& C, std::ostream* Out) { *Out << C.Name; }
+
+class CloseFaultTest : public MainFormTest, public ::testing::WithParamInterface<CloseFaultCase> {};
+
+TEST_P(CloseFaultTest, FailedSaveKeepsTheOldFileAndTheWindowAndFallbackSaves) {
+    const CloseFaultCase& C = GetParam();
+    const std::string Old = "[TabSetting]\r\nTab1=Games\r\n[State]\r\n1=2\r\n";
+    Load(Old);
+    Form1->Show();
+    HostPlatform::Get().RefuseNewFiles = C.RefuseNewFiles;
+    HostPlatform::Get().RefuseRename = C.RefuseRename;
+    HostGui::Get().Send(Form1->Handle(), wm::Close);
+    EXPECT_EQ(App->Terminated(), C.Closes);
+    if (C.Closes) {
+        EXPECT_TRUE(HostForms::Get().MessageBoxes.empty());
+        EXPECT_EQ(HostPlatform::Get().FileWrites, std::vector<std::string>{C.Write + IniPath()});
+        // The sections the file had keep their place and gain the missing
+        // keys; the missing sections follow in the order of the writes.
+        const std::string Full = FirstSaveFile();
+        auto Section = [&Full](const std::string& Name) {
+            const size_t Begin = Full.find("[" + Name + "]");
+            const size_t End = Full.find("\r\n[", Begin);
+            return Full.substr(Begin, End == std::string::npos ? std::string::npos : End + 2 - Begin);
+        };
+        std::string Tabs = Section("TabSetting");
+        Tabs.replace(Tabs.find(Bracketed("1")), 3, Bracketed("Games"));
+        std::string State = Section("State");
+        State.replace(State.find("1=0"), 3, "1=2");
+        EXPECT_EQ(ReadBytes(IniPath()), Tabs + State + Section("Window") + Section("Path") + Section("Hint"));
+        return;
+    }
+    ASSERT_EQ(HostForms::Get().MessageBoxes.size(), 1u);
+    EXPECT_EQ(HostForms::Get().MessageBoxes[0].Text, AnsiToWide(IniPath()) + L" に書き込めません");
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_EQ(ReadBytes(IniPath()), Old);
+    EXPECT_EQ(ListFolder(Folder.Dir()), std::vector<AnsiString>{"quonta.ini"});
+
+    // Once the fault has gone, the next close saves everything and ends the program.
+    HostPlatform::Get().RefuseRename = false;
+    HostGui::Get().Send(Form1->Handle(), wm::Close);
+    EXPECT_TRUE(App->Terminated());
+    EXPECT_EQ(ReadBytes(IniPath()).find("[TabSetting]\r\nTab1=" + Bracketed("Games") + "\r\nTab2="), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CloseFaultTest,
+                         ::testing::Values(CloseFaultCase{"Replaced", false, false, true, "replace "},
+                                           CloseFaultCase{"NoNewFileRewritesInPlace", true, false, true, "rewrite "},
+                                           CloseFaultCase{"FailedRename", false, true, false, ""}),
+                         [](const ::testing::TestParamInfo<CloseFaultCase>& Info) { return Info.param.Name; });
+
 // The help command names the help file beside the program, whatever the current
 // directory; the quit request at the end names the same file.
 struct HelpPathCase {

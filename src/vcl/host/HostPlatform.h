@@ -2,11 +2,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct HostPlatform {
     std::string ExeFileName = "C:\\Program Files\\Quonta\\quonta.exe";
     std::string WindowsDirectory = "C:\\WINDOWS";
     unsigned CodePage = 932;  // 932 (Shift-JIS) or 1252 (single-byte)
+
+    // Faults a settings file's folder can show that root on a Linux host cannot
+    // stage: a folder that lets existing files change but takes no new one, and
+    // a rename onto the settings file that fails (another program holds it).
+    bool RefuseNewFiles = false;
+    bool RefuseRename = false;
+    // Each whole settings file put on disk, in order: "replace PATH" for a new
+    // file renamed over it, "rewrite PATH" for bytes written in place.
+    std::vector<std::string> FileWrites;
 
     static HostPlatform& Get();
     // Back to the values above; fixtures call it so tests do not leak into each other.

@@ -5,27 +5,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 
 #include "../IniFiles.h"
 #include "../IniText.h"
+#include "HostPlatform.h"
 
 namespace {
 
 // The Windows functions take C strings: whatever follows a NUL never arrives.
 AnsiString AsCString(const AnsiString& S) { return S.substr(0, S.find('\0')); }
 
-enum class LoadResult { Loaded, Missing, Failed };
-
-LoadResult LoadFile(const AnsiString& Path, std::string& Text, mode_t& Mode) {
+TIniLoad LoadFile(const AnsiString& Path, std::string& Text, mode_t& Mode) {
     // Not blocking: a FIFO in the file's place must not hang the read.
     int Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (Fd < 0) return errno == ENOENT ? LoadResult::Missing : LoadResult::Failed;
+    if (Fd < 0) return errno == ENOENT ? TIniLoad::Missing : TIniLoad::Failed;
     struct stat St;
     if (fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
         close(Fd);
-        return LoadResult::Failed;
+        return TIniLoad::Failed;
     }
     Mode = St.st_mode & 07777;
     Text.clear();
@@ -36,13 +34,13 @@ LoadResult LoadFile(const AnsiString& Path, std::string& Text, mode_t& Mode) {
         if (N < 0 && errno == EINTR) continue;
         if (N < 0) {
             close(Fd);
-            return LoadResult::Failed;
+            return TIniLoad::Failed;
         }
         if (N == 0) break;
         Text.append(Buf, static_cast<size_t>(N));
     }
     close(Fd);
-    return LoadResult::Loaded;
+    return TIniLoad::Loaded;
 }
 
 bool WriteAll(int Fd, const std::string& Text) {
@@ -56,29 +54,71 @@ bool WriteAll(int Fd, const std::string& Text) {
     return true;
 }
 
-bool ReplaceFile(const AnsiString& Path, const std::string& Text, bool KeepMode, mode_t Mode) {
-    static std::atomic<unsigned> Counter{0};
-    AnsiString Temp;
-    int Fd = -1;
-    for (int Attempt = 0; Attempt < 100 && Fd < 0; ++Attempt) {
-        Temp = Path + ".~" + std::to_string(getpid()) + "." + std::to_string(Counter++);
-        Fd = open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (Fd < 0 && errno != EEXIST) return false;
-    }
-    if (Fd < 0) return false;
-    bool Ok = WriteAll(Fd, Text) && (!KeepMode || fchmod(Fd, Mode) == 0) && fsync(Fd) == 0;
-    Ok = close(Fd) == 0 && Ok;
-    Ok = Ok && rename(Temp.c_str(), Path.c_str()) == 0;
-    if (!Ok) unlink(Temp.c_str());
-    return Ok;
+// What stands at Path: nothing, a regular file (with its permissions), or
+// something no settings can be written over.
+enum class TTarget { Missing, File, Other };
+
+TTarget TargetAt(const AnsiString& Path, mode_t& Mode) {
+    struct stat St;
+    if (stat(Path.c_str(), &St) != 0) return errno == ENOENT ? TTarget::Missing : TTarget::Other;
+    if (!S_ISREG(St.st_mode)) return TTarget::Other;
+    Mode = St.st_mode & 07777;
+    return TTarget::File;
 }
 
 }  // namespace
 
-AnsiString TIniFile::ReadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default) const {
-    std::string Text;
+TIniLoad IniLoadFile(const AnsiString& Path, std::string& Text) {
     mode_t Mode;
-    if (LoadFile(AsCString(FFileName), Text, Mode) != LoadResult::Loaded) Text.clear();
+    return LoadFile(Path, Text, Mode);
+}
+
+// The host's profile functions are the INI engine itself: Last is in Text already.
+TIniReplace IniReplaceFile(const AnsiString& Path, const std::string& Text, const TIniEntry&) {
+    HostPlatform& Platform = HostPlatform::Get();
+    mode_t Mode = 0;
+    const TTarget Target = TargetAt(Path, Mode);
+    if (Path.empty() || Target == TTarget::Other) return TIniReplace::Failed;
+    // Windows refuses to replace a read-only file; root on Linux would not.
+    if (Target == TTarget::File && (Mode & 0222) == 0) return TIniReplace::Failed;
+
+    const AnsiString Temp = IniNewFilePath(Path);
+    if (Platform.RefuseNewFiles) return TIniReplace::NoRoom;
+    // A file left by an earlier, killed save goes first: its permissions or its
+    // kind must not carry over.
+    if (unlink(Temp.c_str()) != 0 && errno != ENOENT) return TIniReplace::NoRoom;
+    int Fd = open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (Fd < 0) return TIniReplace::NoRoom;
+    bool Ok = WriteAll(Fd, Text) && (Target != TTarget::File || fchmod(Fd, Mode) == 0) && fsync(Fd) == 0;
+    Ok = close(Fd) == 0 && Ok;
+    Ok = Ok && !Platform.RefuseRename && rename(Temp.c_str(), Path.c_str()) == 0;
+    if (!Ok) {
+        unlink(Temp.c_str());
+        return TIniReplace::Failed;
+    }
+    Platform.FileWrites.push_back("replace " + Path);
+    return TIniReplace::Replaced;
+}
+
+bool IniRewriteInPlace(const AnsiString& Path, const std::string& Text, const TIniEntry&) {
+    HostPlatform& Platform = HostPlatform::Get();
+    mode_t Mode = 0;
+    const TTarget Target = TargetAt(Path, Mode);
+    if (Path.empty() || Target == TTarget::Other) return false;
+    if (Target == TTarget::File && (Mode & 0222) == 0) return false;
+    if (Target == TTarget::Missing && Platform.RefuseNewFiles) return false;
+    int Fd = open(Path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (Fd < 0) return false;
+    bool Ok = WriteAll(Fd, Text) && ftruncate(Fd, static_cast<off_t>(Text.size())) == 0 && fsync(Fd) == 0;
+    Ok = close(Fd) == 0 && Ok;
+    if (Ok) Platform.FileWrites.push_back("rewrite " + Path);
+    return Ok;
+}
+
+AnsiString TIniFile::ReadProfileString(const AnsiString& Section, const AnsiString& Ident,
+                                       const AnsiString& Default) const {
+    std::string Text;
+    if (IniLoadFile(AsCString(FFileName), Text) != TIniLoad::Loaded) Text.clear();
     return IniReadString(Text, AsCString(Section), AsCString(Ident), AsCString(Default), IniReadBufferSize);
 }
 
@@ -86,9 +126,16 @@ bool TIniFile::StoreString(const AnsiString& Section, const AnsiString& Ident, c
     const AnsiString Path = AsCString(FFileName);
     if (Path.empty()) return false;
     std::string Text;
-    mode_t Mode = 0;
-    LoadResult Loaded = LoadFile(Path, Text, Mode);
-    if (Loaded == LoadResult::Failed) return false;
-    Text = IniStoreValue(Text, AsCString(Section), AsCString(Ident), AsCString(Value));
-    return ReplaceFile(Path, Text, Loaded == LoadResult::Loaded, Mode);
+    if (IniLoadFile(Path, Text) == TIniLoad::Failed) return false;
+    const TIniEntry Entry = {AsCString(Section), AsCString(Ident), AsCString(Value)};
+    Text = IniStoreValue(Text, Entry.Section, Entry.Key, Entry.Value);
+    switch (IniReplaceFile(Path, Text, Entry)) {
+    case TIniReplace::Replaced:
+        return true;
+    case TIniReplace::NoRoom:
+        return IniRewriteInPlace(Path, Text, Entry);
+    case TIniReplace::Failed:
+        break;
+    }
+    return false;
 }

@@ -36,6 +36,9 @@ std::string ReadBytes(const AnsiString& Path, bool* Exists = nullptr);
 bool FileExists(const AnsiString& Path);
 bool DirectoryExists(const AnsiString& Path);
 void MakeDirectory(const AnsiString& Path);
+// The platform's read-only mark on a file (the attribute under Windows, no
+// write permission on the host), set or cleared.
+void SetReadOnly(const AnsiString& Path, bool ReadOnly);
 // Names in a folder, "." and ".." left out, sorted.
 std::vector<AnsiString> ListFolder(const AnsiString& Dir);
 

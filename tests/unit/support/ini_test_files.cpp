@@ -12,6 +12,7 @@
 
 #ifdef _WIN32
 #include <direct.h>
+#include <io.h>
 #include <process.h>
 #else
 #include <unistd.h>
@@ -64,11 +65,21 @@ int ProcessId() {
 #endif
 }
 
+int ChangeReadOnly(const AnsiString& Path, bool ReadOnly) {
+#ifdef _WIN32
+    return _chmod(Path.c_str(), ReadOnly ? _S_IREAD : _S_IREAD | _S_IWRITE);
+#else
+    return chmod(Path.c_str(), ReadOnly ? 0444 : 0644);
+#endif
+}
+
 void RemoveTree(const AnsiString& Path) {
     if (DirectoryExists(Path)) {
         for (const AnsiString& Name : ListFolder(Path)) RemoveTree(Path + TestPathSeparator + Name);
         RemoveDir(Path);
     } else {
+        // Windows keeps a read-only file from being deleted.
+        if (FileExists(Path)) ChangeReadOnly(Path, false);
         std::remove(Path.c_str());
     }
 }
@@ -127,6 +138,10 @@ bool DirectoryExists(const AnsiString& Path) {
 
 void MakeDirectory(const AnsiString& Path) {
     if (MakeDir(Path) != 0) throw std::runtime_error("cannot make folder " + Path);
+}
+
+void SetReadOnly(const AnsiString& Path, bool ReadOnly) {
+    if (ChangeReadOnly(Path, ReadOnly) != 0) throw std::runtime_error("cannot change the read-only mark of " + Path);
 }
 
 std::vector<AnsiString> ListFolder(const AnsiString& Dir) {
