@@ -142,6 +142,9 @@ std::string FirstLine(const std::string& Text) { return Text.substr(0, Text.find
     std::vector<HWND> Menus;
     if (!WaitUntil([&] { return !(Menus = VisibleWindows("#32768", Run.ProcessId())).empty(); }, ShortWait))
         return ::testing::AssertionFailure() << "no popup menu after the right click";
+    // A message sent now is answered from inside the menu's own loop: once it
+    // is, keys go to the menu rather than to a window behind it.
+    if (!Run.Settle()) return ::testing::AssertionFailure() << "the program does not answer with its menu open";
     if (!PressKeys({VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}))
         return ::testing::AssertionFailure() << "SendInput failed, error " << GetLastError();
     if (!WaitUntil([&] { return VisibleWindows("#32768", Run.ProcessId()).empty(); }, ShortWait))
