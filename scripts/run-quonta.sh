@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export QUONTA_WINEPREFIX=${QUONTA_WINEPREFIX:-$root/build/wineprefix}
 source "$root/scripts/wine-env.sh"
 mkdir -p "$root/build/run"
-cp "$root/build/win32/quonta.exe" "$root/build/run/"
+cp "$root/build/win32/quonta.exe" "$root/build/win32/quonta.hlp" "$root/build/run/"
 echo "Quonta runs on display $DISPLAY; its settings file is build/run/quonta.ini"
 cd "$root/build/run"
 "$WINE" quonta.exe

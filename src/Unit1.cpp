@@ -265,7 +265,13 @@ void TForm1::N1Click(TObject*) {
 }
 
 void TForm1::Help1Click(TObject*) {
-    Application->HelpFile = "quonta.hlp";
+    // A bare name would be looked for from the current directory, and the
+    // open-file dialog moves that while the user browses: the help file ships
+    // beside the program, so name it there. The quit request at the end uses
+    // the same name.
+    AnsiString Exe = ExeFileName();
+    size_t Dir = LastDelimiter("\\:", Exe);
+    Application->HelpFile = (Dir == AnsiString::npos ? AnsiString() : Exe.substr(0, Dir + 1)) + "quonta.hlp";
     Application->HelpCommand(help::Contents, 0);
 }
 

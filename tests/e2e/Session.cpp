@@ -109,6 +109,14 @@ QuontaSession::~QuontaSession() {
         RemoveTree(FFolder);
 }
 
+::testing::AssertionResult QuontaSession::ShipHelp() const {
+    const std::string& Exe = QuontaPath();
+    const std::string Help = Exe.substr(0, Exe.find_last_of('\\') + 1) + "quonta.hlp";
+    if (!CopyFileA(Help.c_str(), (FFolder + "\\quonta.hlp").c_str(), TRUE))
+        return ::testing::AssertionFailure() << "cannot copy " << Help << ", error " << GetLastError();
+    return ::testing::AssertionSuccess();
+}
+
 void QuontaSession::WriteSettings(const std::string& Bytes) const {
     std::ofstream Out(FIni, std::ios::binary);
     Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));

@@ -26,6 +26,8 @@ public:
     const std::string& IniPath() const { return FIni; }
 
     void WriteSettings(const std::string& Bytes) const;
+    // Puts quonta.hlp from beside the program under test into the folder, as it ships.
+    ::testing::AssertionResult ShipHelp() const;
     bool ReadSettings(std::string& Bytes) const;
 
     // Starts the program and waits for its visible main window. The last run,

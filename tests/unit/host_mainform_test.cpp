@@ -473,4 +473,56 @@ TEST_F(SlotDropTest, NothingHappensWhileTheWindowIsDisabledByADialog) {
     EXPECT_EQ(Form1->SlotStateOf(2), 1);
 }
 
+// The help command names the help file beside the program, whatever the current
+// directory; the quit request at the end names the same file.
+struct HelpPathCase {
+    const char* Exe;
+    const char* Help;
+};
+
+class HelpPathTest : public MainFormTest, public ::testing::WithParamInterface<HelpPathCase> {};
+
+TEST_P(HelpPathTest, HelpOpensTheFileBesideTheProgramAndTheEndQuitsIt) {
+    HostPlatform::Get().ExeFileName = GetParam().Exe;
+    const std::wstring Expected(GetParam().Help, GetParam().Help + std::string(GetParam().Help).size());
+    Form1->DoCreate();
+    EXPECT_EQ(App->HelpFile, "");
+    Form1->Help1->Click();
+    EXPECT_EQ(App->HelpFile, GetParam().Help);
+    auto Calls = HostGui::Get().CallsNamed("WinHelpA");
+    ASSERT_EQ(Calls.size(), 1u);
+    EXPECT_EQ(Calls[0].Target, App->Handle()) << "the application's window, not the main window";
+    EXPECT_EQ(Calls[0].Args, (std::vector<intptr_t>{3, 0}));
+    EXPECT_EQ(Calls[0].Text, Expected);
+
+    Form1->Help1->Click();  // again: the same call, nothing piles up
+    ASSERT_EQ(HostGui::Get().CountOf("WinHelpA"), 2u);
+    EXPECT_EQ(HostGui::Get().CallsNamed("WinHelpA")[1].Text, Expected);
+
+    void* AppWindow = App->Handle();
+    App.reset();
+    Calls = HostGui::Get().CallsNamed("WinHelpA");
+    ASSERT_EQ(Calls.size(), 3u);
+    EXPECT_EQ(Calls[2].Target, AppWindow);
+    EXPECT_EQ(Calls[2].Args, (std::vector<intptr_t>{2, 0}));
+    EXPECT_EQ(Calls[2].Text, Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, HelpPathTest,
+                         ::testing::Values(HelpPathCase{"C:\\Program Files\\Quonta\\quonta.exe",
+                                                        "C:\\Program Files\\Quonta\\quonta.hlp"},
+                                           // another program name: the help file keeps its own name
+                                           HelpPathCase{"D:\\tools\\launcher.exe", "D:\\tools\\quonta.hlp"},
+                                           // a folder ending in a trail byte 0x5C is no separator
+                                           HelpPathCase{"C:\\\x83\x5C\\quonta.exe", "C:\\\x83\x5C\\quonta.hlp"},
+                                           HelpPathCase{"C:\\a\\\x83\x5Cq.exe", "C:\\a\\quonta.hlp"},
+                                           HelpPathCase{"E:quonta.exe", "E:quonta.hlp"},
+                                           HelpPathCase{"\\\\server\\share\\q.exe", "\\\\server\\share\\quonta.hlp"}));
+
+TEST_F(MainFormTest, WithoutTheHelpCommandTheEndSendsNoQuitRequest) {
+    Form1->DoCreate();
+    App.reset();
+    EXPECT_EQ(HostGui::Get().CountOf("WinHelpA"), 0u);
+}
+
 }  // namespace

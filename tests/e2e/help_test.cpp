@@ -1,0 +1,325 @@
+// The help command as a user meets it: the main popup menu opened with the
+// right mouse button and "ﾍﾙﾌﾟ" chosen from it with the keyboard, Wine's help
+// viewer showing quonta.hlp's contents topic, a jump clicked in it, and the
+// viewer closing when the program ends; also after a registration has moved
+// the program's current directory.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "MainWindow.h"
+#include "Session.h"
+
+namespace {
+
+const char* const ViewerClass = "MS_WINHELP";
+// The viewer's first start in a fresh prefix loads the rich edit and the
+// Japanese fonts: minutes under emulation on a busy machine.
+constexpr DWORD ViewerWait = 4 * LongWait;
+
+INPUT KeyInput(WORD VirtualKey, bool Up) {
+    INPUT In = {};
+    In.type = INPUT_KEYBOARD;
+    In.ki.wVk = VirtualKey;
+    In.ki.wScan = static_cast<WORD>(MapVirtualKeyA(VirtualKey, MAPVK_VK_TO_VSC));
+    In.ki.dwFlags = Up ? KEYEVENTF_KEYUP : 0;
+    return In;
+}
+
+bool PressKeys(const std::vector<WORD>& Keys) {
+    for (WORD K : Keys) {
+        INPUT Press[] = {KeyInput(K, false), KeyInput(K, true)};
+        if (SendInput(2, Press, sizeof(INPUT)) != 2) return false;
+        Sleep(50);  // the menu's loop reads one key after the other
+    }
+    return true;
+}
+
+// Types Text as the keyboard would deliver its characters.
+bool TypeText(const std::wstring& Text) {
+    for (wchar_t C : Text) {
+        INPUT In[2] = {};
+        for (int I = 0; I < 2; ++I) {
+            In[I].type = INPUT_KEYBOARD;
+            In[I].ki.wScan = C;
+            In[I].ki.dwFlags = KEYEVENTF_UNICODE | (I ? KEYEVENTF_KEYUP : 0);
+        }
+        if (SendInput(2, In, sizeof(INPUT)) != 2) return false;
+    }
+    return true;
+}
+
+// Moves the pointer to the screen point and clicks the button there.
+bool ClickAt(POINT Screen, bool Right) {
+    const int W = GetSystemMetrics(SM_CXSCREEN), H = GetSystemMetrics(SM_CYSCREEN);
+    INPUT In[3] = {};
+    for (INPUT& I : In) I.type = INPUT_MOUSE;
+    In[0].mi.dx = (Screen.x * 65535 + W / 2) / (W - 1);
+    In[0].mi.dy = (Screen.y * 65535 + H / 2) / (H - 1);
+    In[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    In[1].mi.dwFlags = Right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    In[2].mi.dwFlags = Right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    // The pointer arrives first, as a hand would bring it, then the button goes down and up.
+    if (SendInput(1, &In[0], sizeof(INPUT)) != 1) return false;
+    WaitUntil([&] { POINT P; return GetCursorPos(&P) && P.x == Screen.x && P.y == Screen.y; }, ShortWait);
+    return SendInput(2, &In[1], sizeof(INPUT)) == 2;
+}
+
+POINT ScreenPoint(HWND Wnd, int X, int Y) {
+    POINT P = {X, Y};
+    ClientToScreen(Wnd, &P);
+    return P;
+}
+
+struct WindowSearch {
+    const char* Class;
+    DWORD ProcessId;  // 0: any process
+    std::vector<HWND> Found;
+};
+
+BOOL CALLBACK CollectTopLevel(HWND Wnd, LPARAM Param) {
+    auto* S = reinterpret_cast<WindowSearch*>(Param);
+    DWORD Owner = 0;
+    GetWindowThreadProcessId(Wnd, &Owner);
+    if (IsWindowVisible(Wnd) && ClassOf(Wnd) == S->Class && (!S->ProcessId || Owner == S->ProcessId))
+        S->Found.push_back(Wnd);
+    return TRUE;
+}
+
+std::vector<HWND> VisibleWindows(const char* Class, DWORD ProcessId = 0) {
+    WindowSearch S{Class, ProcessId, {}};
+    EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&S));
+    return S.Found;
+}
+
+void Describe(HWND Wnd, int Depth, std::string& Out) {
+    Out += std::string(2 * Depth, ' ') + ClassOf(Wnd) + " \"" + TextOf(Wnd).substr(0, 60) + "\"" +
+           (IsWindowVisible(Wnd) ? "" : " (hidden)") + "\n";
+    for (HWND Child : ChildrenOf(Wnd))
+        if (GetParent(Child) == Wnd) Describe(Child, Depth + 1, Out);
+}
+
+std::string TreeOf(HWND Wnd) {
+    std::string Out;
+    Describe(Wnd, 0, Out);
+    return Out;
+}
+
+// The text a control holds, asked of it: GetWindowText does not ask a window
+// of another process, and a rich edit keeps its text to itself.
+std::string AskText(HWND Wnd) {
+    char Text[8192] = {};
+    DWORD_PTR Length = 0;
+    if (!SendMessageTimeoutA(Wnd, WM_GETTEXT, sizeof Text, reinterpret_cast<LPARAM>(Text), SMTO_NORMAL, ShortWait,
+                             &Length))
+        return "";
+    return std::string(Text, std::min<size_t>(Length, sizeof Text - 1));
+}
+
+// The text pane of the viewer: the visible rich edit that holds the topic's text.
+HWND TopicPane(HWND Viewer) {
+    HWND Best = nullptr;
+    size_t Longest = 0;
+    for (HWND Child : ChildrenOf(Viewer)) {
+        if (!IsWindowVisible(Child) || ClassOf(Child).find("RichEdit") == std::string::npos) continue;
+        const size_t Length = AskText(Child).size();
+        if (!Best || Length > Longest) Best = Child, Longest = Length;
+    }
+    return Best;
+}
+
+std::string FirstLine(const std::string& Text) { return Text.substr(0, Text.find_first_of("\r\n")); }
+
+// Opens the main popup menu with a right click at the point and chooses its
+// fourth item, "ﾍﾙﾌﾟ", with the arrow keys and Enter (the separator is skipped).
+::testing::AssertionResult ChooseHelp(QuontaSession& Run, POINT Screen) {
+    if (!ClickAt(Screen, true)) return ::testing::AssertionFailure() << "SendInput failed, error " << GetLastError();
+    std::vector<HWND> Menus;
+    if (!WaitUntil([&] { return !(Menus = VisibleWindows("#32768", Run.ProcessId())).empty(); }, ShortWait))
+        return ::testing::AssertionFailure() << "no popup menu after the right click";
+    // A message sent now is answered from inside the menu's own loop: once it
+    // is, keys go to the menu rather than to a window behind it.
+    if (!Run.Settle()) return ::testing::AssertionFailure() << "the program does not answer with its menu open";
+    if (!PressKeys({VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}))
+        return ::testing::AssertionFailure() << "SendInput failed, error " << GetLastError();
+    if (!WaitUntil([&] { return VisibleWindows("#32768", Run.ProcessId()).empty(); }, ShortWait))
+        return ::testing::AssertionFailure() << "the popup menu stays open";
+    return ::testing::AssertionSuccess();
+}
+
+struct Viewer {
+    HWND Window = nullptr;
+    HWND Pane = nullptr;
+    DWORD ProcessId = 0;
+};
+
+// Waits for the help viewer to show a topic whose first line is Heading.
+::testing::AssertionResult WaitForTopic(Viewer& V, const std::string& Heading) {
+    std::string Text;
+    const bool Shown = WaitUntil(
+        [&] {
+            std::vector<HWND> Found = VisibleWindows(ViewerClass);
+            if (Found.size() != 1) return false;
+            V.Window = Found[0];
+            V.Pane = TopicPane(V.Window);
+            Text = V.Pane ? AskText(V.Pane) : "";
+            return FirstLine(Text) == Heading;
+        },
+        ViewerWait);
+    if (!Shown) {
+        std::string Tree;
+        for (HWND W : VisibleWindows(ViewerClass)) Tree += TreeOf(W);
+        for (HWND W : VisibleWindows("#32770")) Tree += "message box: " + TreeOf(W);
+        return ::testing::AssertionFailure() << "the help viewer shows no topic headed \"" << Heading
+                                             << "\"; its text: \"" << FirstLine(Text) << "\"; windows:\n"
+                                             << Tree;
+    }
+    GetWindowThreadProcessId(V.Window, &V.ProcessId);
+    return ::testing::AssertionSuccess();
+}
+
+// The rows of the pane that show hotspot text (green, as the viewer draws
+// jumps), grouped into lines: the centre of each line's green run.
+std::vector<POINT> JumpLines(HWND Pane) {
+    std::vector<POINT> Lines;
+    RECT R;
+    GetClientRect(Pane, &R);
+    HDC Screen = GetDC(nullptr);
+    bool InLine = false;
+    int Top = 0, Left = 0, Right = 0;
+    const int Height = std::min<int>(R.bottom, 400), Width = std::min<int>(R.right, 300);
+    for (int Y = 0; Y < Height; ++Y) {
+        int L = -1, Rt = -1;
+        for (int X = 0; X < Width; ++X) {
+            const POINT P = ScreenPoint(Pane, X, Y);
+            const COLORREF C = GetPixel(Screen, P.x, P.y);
+            if (GetGValue(C) >= 0x60 && GetRValue(C) < 0x40 && GetBValue(C) < 0x40) {
+                if (L < 0) L = X;
+                Rt = X;
+            }
+        }
+        if (L >= 0 && !InLine) InLine = true, Top = Y, Left = L, Right = Rt;
+        if (L >= 0) Left = std::min(Left, L), Right = std::max(Right, Rt);
+        if (L < 0 && InLine) {
+            InLine = false;
+            Lines.push_back(ScreenPoint(Pane, (Left + Right) / 2, (Top + Y - 1) / 2));
+        }
+    }
+    ReleaseDC(nullptr, Screen);
+    return Lines;
+}
+
+::testing::AssertionResult ViewerEnds(const Viewer& V) {
+    HANDLE Process = OpenProcess(SYNCHRONIZE, FALSE, V.ProcessId);
+    const bool Gone = WaitUntil([&] { return !IsWindow(V.Window); }, LongWait);
+    const bool Ended = !Process || WaitForSingleObject(Process, LongWait) == WAIT_OBJECT_0;
+    if (Process) CloseHandle(Process);
+    if (!Gone) return ::testing::AssertionFailure() << "the help viewer's window stays after the program ended";
+    if (!Ended) return ::testing::AssertionFailure() << "the help viewer's process runs on after the program ended";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult NoViewerOpen() {
+    if (WaitUntil([] { return VisibleWindows(ViewerClass).empty(); }, ShortWait))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "a help viewer from before is still open";
+}
+
+// A failed case ends the program without its quit request: its viewer is
+// closed here so that it cannot answer the next case's request.
+struct CloseViewersAtEnd {
+    ~CloseViewersAtEnd() {
+        for (HWND W : VisibleWindows(ViewerClass)) PostMessageA(W, WM_CLOSE, 0, 0);
+    }
+};
+
+const std::string ContentsHeading = "Quonta \x82\xCC\x8E\x67\x82\xA2\x95\xFB";  // "Quonta の使い方"
+const std::string RegisterHeading =  // "プログラムの登録と起動"
+    "\x83\x76\x83\x8D\x83\x4F\x83\x89\x83\x80\x82\xCC\x93\x6F\x98\x5E\x82\xC6\x8B\x4E\x93\xAE";
+const std::string HelpTitle = "Quonta \x83\x77\x83\x8B\x83\x76";  // "Quonta ヘルプ"
+
+TEST(Help, TheMenuOpensTheContentsAJumpWorksAndTheViewerEndsWithTheProgram) {
+    ASSERT_TRUE(NoViewerOpen());
+    CloseViewersAtEnd Cleanup;
+    QuontaSession Run;
+    ASSERT_TRUE(Run.ShipHelp());
+    ASSERT_TRUE(Run.Start());
+    MainWindow Window;
+    ASSERT_TRUE(Window.Find(Run.Process(), Run.Form()));
+    ASSERT_TRUE(Window.Complete());
+
+    // The tab row, right of the last tab.
+    const RECT LastTab = Window.TabRect(2);
+    ASSERT_TRUE(ChooseHelp(Run, ScreenPoint(Window.PageControl, LastTab.right + 30, (LastTab.top + LastTab.bottom) / 2)));
+    Viewer V;
+    ASSERT_TRUE(WaitForTopic(V, ContentsHeading));
+    EXPECT_EQ(TextOf(V.Window), HelpTitle) << "the caption is the help file's title";
+    EXPECT_NE(V.ProcessId, Run.ProcessId()) << "the viewer is a program of its own";
+    EXPECT_TRUE(Run.Running());
+
+    // The first jump of the contents leads to the topic on registering. (Wine's
+    // viewer counts a double-byte character as two when it places the later
+    // jumps' clickable areas, so only this one lies where it shows.)
+    std::vector<POINT> Jumps;
+    WaitUntil([&] { return (Jumps = JumpLines(V.Pane)).size() >= 7; }, ShortWait);
+    ASSERT_EQ(Jumps.size(), 7u) << "the contents shows one jump per other topic";
+    ASSERT_TRUE(ClickAt(Jumps[0], false));
+    ASSERT_TRUE(WaitForTopic(V, RegisterHeading));
+    EXPECT_EQ(JumpLines(V.Pane).size(), 1u) << "the topic's one jump, back to the contents";
+
+    PostMessageA(Run.Form(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(Run.WaitForExit(LongWait)) << "WM_CLOSE did not end the program";
+    EXPECT_TRUE(ViewerEnds(V));
+}
+
+TEST(Help, AfterARegistrationInAnotherFolderTheHelpIsStillFound) {
+    ASSERT_TRUE(NoViewerOpen());
+    CloseViewersAtEnd Cleanup;
+    QuontaSession Run;
+    ASSERT_TRUE(Run.ShipHelp());
+    // A program in a folder without the help file: choosing it moves the current directory there.
+    const std::string Other = Run.Folder() + "\\other";
+    ASSERT_TRUE(CreateDirectoryA(Other.c_str(), nullptr));
+    const std::string Tool = Other + "\\tool.exe";
+    ASSERT_TRUE(CopyFileA(Run.ExePath().c_str(), Tool.c_str(), TRUE));
+    ASSERT_TRUE(Run.Start());
+    MainWindow Window;
+    ASSERT_TRUE(Window.Find(Run.Process(), Run.Form()));
+    ASSERT_TRUE(Window.Complete());
+
+    ASSERT_TRUE(WaitUntil([&] { SetForegroundWindow(Run.Form()); return GetForegroundWindow() == Run.Form(); },
+                          ShortWait));
+    const RECT Slot = BoundsInParent(Window.Buttons[1]);
+    ASSERT_TRUE(ClickAt(ScreenPoint(Window.Buttons[1], (Slot.right - Slot.left) / 2, (Slot.bottom - Slot.top) / 2),
+                        false));
+    HWND Dialog = Run.WaitForWindow("#32770", LongWait);
+    ASSERT_NE(Dialog, nullptr) << "no open-file dialog after clicking the empty slot";
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == Dialog; }, ShortWait));
+    std::wstring Path(Tool.begin(), Tool.end());  // the test folders are ASCII
+    ASSERT_TRUE(TypeText(Path));
+    ASSERT_TRUE(PressKeys({VK_RETURN}));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(Dialog) || !IsWindowVisible(Dialog); }, LongWait))
+        << "the open-file dialog stays open";
+    ASSERT_TRUE(ShowsFace(Window.Buttons[1], Face::Icon)) << "the slot was not registered";
+
+    // A page's free area, below its buttons.
+    RECT Page;
+    GetClientRect(Window.Sheets[0], &Page);
+    ASSERT_TRUE(ChooseHelp(Run, ScreenPoint(Window.Sheets[0], Page.right - 4, Page.bottom - 4)));
+    Viewer V;
+    ASSERT_TRUE(WaitForTopic(V, ContentsHeading));
+
+    PostMessageA(Run.Form(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(Run.WaitForExit(LongWait)) << "WM_CLOSE did not end the program";
+    EXPECT_TRUE(ViewerEnds(V));
+    std::string Saved;
+    ASSERT_TRUE(Run.ReadSettings(Saved));
+    EXPECT_NE(Saved.find("\r\n1=\xA2" + Tool + "\xA3"), std::string::npos) << "the registration was saved";
+}
+
+}  // namespace
