@@ -176,6 +176,9 @@ constexpr uint32_t ClassDblClks = 0x0008;
 constexpr uint32_t CM_BASE = 0xB000;
 constexpr uint32_t CM_MOUSEENTER = CM_BASE + 0x13;
 constexpr uint32_t CM_MOUSELEAVE = CM_BASE + 0x14;
+// Asks a control whether it takes a dialog key (WParam: VK_RETURN or
+// VK_ESCAPE) as its default or cancel button would; it answers 1 and acts.
+constexpr uint32_t CM_DIALOGKEY = CM_BASE + 0x45;
 
 // A notification reflected back to the control that sent it arrives as
 // CN_BASE + its message number, with the original WParam and LParam.

@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "FormsApi.h"
+#include "StdCtrlsApi.h"
 #include "SysUtils.h"
 #include "WinApi.h"
 
@@ -15,7 +16,8 @@ constexpr unsigned MB_ICONERROR_ = 0x10;
 }  // namespace
 
 void SetDefaultFont(TFont& Font, int Height) {
-    std::wstring Name = WinApi::InstalledFont(L"ＭＳ Ｐゴシック", ShiftJisCharset);
+    // Asking the system once is enough: every form of the run gets the same answer.
+    static const std::wstring Name = WinApi::InstalledFont(L"ＭＳ Ｐゴシック", ShiftJisCharset);
     if (!Name.empty()) Font.SetName(Name);
     Font.SetCharset(ShiftJisCharset);
     Font.SetHeight(Height);
@@ -53,11 +55,12 @@ void TForm::CreateParams(TCreateParams& Params) {
         if (BorderIcons & biMinimize) Params.Style |= ws::MinimizeBox;
         if (BorderIcons & biMaximize) Params.Style |= ws::MaximizeBox;
     }
-    // Secondary forms belong to the main form, so they stay above it and go
-    // with it when it is minimised.
+    // Secondary forms belong to the hidden application window, not to the
+    // main form: a window owned by a topmost one is made topmost with it, and
+    // stay on top is the main form's alone.
     Params.WndParent = nullptr;
     if (Application && Application->MainForm() && Application->MainForm() != this)
-        Params.WndParent = Application->MainForm()->Handle();
+        Params.WndParent = Application->Handle();
 }
 
 void TForm::CreateWnd() {
@@ -125,10 +128,56 @@ void TForm::Close() {
     }
 }
 
+namespace {
+
+// Offers a dialog key to every control inside Root until one takes it.
+bool OfferDialogKey(TWinControl* Root, uintptr_t Key) {
+    for (int I = 0; I < Root->ControlCount(); ++I) {
+        TControl* C = Root->Controls(I);
+        if (!C->Visible() || !C->Enabled()) continue;
+        if (C->Perform(CM_DIALOGKEY, Key) != 0) return true;
+        if (auto* W = dynamic_cast<TWinControl*>(C))
+            if (OfferDialogKey(W, Key)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void TForm::WndProc(TMessage& Message) {
     switch (Message.Msg) {
         case wm::Close:
             Close();
+            return;
+        case wm::EraseBkgnd:
+            // The form's window class has no brush of its own.
+            WinApi::FillSolidRect(reinterpret_cast<TDCHandle>(Message.WParam), ClientRect(), ColorToRGB(Color()));
+            Message.Result = 1;
+            return;
+        case wm::Command: {
+            // Enter and Esc reach a form from the dialog manager as IDOK and
+            // IDCANCEL from no control of ours: they go to the default and
+            // the cancel button.
+            const int Id = static_cast<int>(Message.WParam & 0xFFFF);
+            const bool FromControl = Message.LParam && FromHandle(reinterpret_cast<TWindowHandle>(Message.LParam));
+            if (!FromControl && (Id == WinApi::IDOK_ID || Id == WinApi::IDCANCEL_ID)) {
+                OfferDialogKey(this, Id == WinApi::IDOK_ID ? 0x0D : 0x1B);
+                Message.Result = 0;
+                return;
+            }
+            break;
+        }
+        case WinApi::WM_NEXTDLGCTL_MSG:
+            // What a dialog's own procedure does for the dialog manager's Tab.
+            if (HandleAllocated() && !(Message.LParam & 0xFFFF)) {
+                TWindowHandle Next = WinApi::NextTabItem(Handle(), WinApi::GetFocus(), Message.WParam != 0);
+                if (Next) WinApi::SetFocus(Next);
+                Message.Result = 0;
+                return;
+            }
+            break;
+        case WinApi::WM_ACTIVATE_MSG:
+            ActivateChanged(Message);
             return;
         case WM_QUERYENDSESSION_: {
             // The session may end only once the state is saved; a save that
@@ -153,6 +202,25 @@ void TForm::WndProc(TMessage& Message) {
             break;
     }
     TWinControl::WndProc(Message);
+}
+
+void TForm::ActivateChanged(TMessage& Message) {
+    TWindowHandle Focus = WinApi::GetFocus();
+    const bool Inside = HandleAllocated() && Focus && WinApi::IsChild(Handle(), Focus);
+    if ((Message.WParam & 0xFFFF) == 0) {
+        // Deactivated: remember the control that had the focus, for the return.
+        if (Inside) FLastFocus = Focus;
+        TWinControl::WndProc(Message);
+        return;
+    }
+    TWinControl::WndProc(Message);
+    if (!HandleAllocated()) return;
+    Focus = WinApi::GetFocus();
+    if (Focus && WinApi::IsChild(Handle(), Focus)) return;
+    TWindowHandle Target = FLastFocus && WinApi::IsChild(Handle(), FLastFocus) && WinApi::IsWindowEnabled(FLastFocus)
+                               ? FLastFocus
+                               : WinApi::NextTabItem(Handle(), nullptr, false);
+    if (Target) WinApi::SetFocus(Target);
 }
 
 TApplication::TApplication() : TComponent(nullptr) { Application = this; }

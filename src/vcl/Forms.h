@@ -62,8 +62,12 @@ protected:
     void CreateWnd() override;
 
 private:
+    // Activation focuses the control that last had the focus, or the first one Tab reaches.
+    void ActivateChanged(TMessage& Message);
+
     std::wstring FClassName;
     std::unique_ptr<TIcon> FIcon;
+    TWindowHandle FLastFocus = nullptr;
     bool FModal = false;
     bool FShownOnce = false;
     int FClientWidth = -1, FClientHeight = -1;
