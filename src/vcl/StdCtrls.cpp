@@ -59,6 +59,9 @@ void TLabel::CreateParams(TCreateParams& Params) {
 }
 
 void TLabel::CreateWnd() {
+    // Making the parent's window makes this one too, through this same function.
+    if (Parent()) Parent()->HandleNeeded();
+    if (HandleAllocated()) return;
     TWinControl::CreateWnd();
     AdjustSize();
 }
@@ -105,6 +108,9 @@ void TCustomEdit::CreateParams(TCreateParams& Params) {
 }
 
 void TCustomEdit::CreateWnd() {
+    // Making the parent's window makes this one too, through this same function.
+    if (Parent()) Parent()->HandleNeeded();
+    if (HandleAllocated()) return;
     TWinControl::CreateWnd();
     WinApi::EditRemoveLimit(Handle());
 }
@@ -193,6 +199,9 @@ void TRadioButton::CreateParams(TCreateParams& Params) {
 }
 
 void TRadioButton::CreateWnd() {
+    // Making the parent's window makes this one too, through this same function.
+    if (Parent()) Parent()->HandleNeeded();
+    if (HandleAllocated()) return;
     TButtonControl::CreateWnd();
     WinApi::ButtonSetCheck(Handle(), FChecked);
 }

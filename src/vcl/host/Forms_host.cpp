@@ -106,7 +106,9 @@ void InitCommonControls() {}
 
 TWindowHandle CreateApplicationWindow(const std::wstring& Title) {
     auto& G = HostGui::Get();
-    auto* Wnd = reinterpret_cast<TWindowHandle>(G.NextHandle += 0x10);
+    // A handle of its own: NextHandle is the one the next control window gets.
+    auto* Wnd = reinterpret_cast<TWindowHandle>(G.NextHandle);
+    G.NextHandle += 0x10;
     HostWindow W;
     W.ClassName = L"TApplication";
     W.Text = Title;
@@ -141,7 +143,9 @@ void WinHelp(TWindowHandle Wnd, const AnsiString& File, unsigned Command, uintpt
 
 TWindowHandle CreateToolTip(TWindowHandle Owner) {
     auto& G = HostGui::Get();
-    auto* Wnd = reinterpret_cast<TWindowHandle>(G.NextHandle += 0x10);
+    // A handle of its own: NextHandle is the one the next control window gets.
+    auto* Wnd = reinterpret_cast<TWindowHandle>(G.NextHandle);
+    G.NextHandle += 0x10;
     G.Record("CreateToolTip", Owner);
     return Wnd;
 }
