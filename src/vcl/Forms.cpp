@@ -323,6 +323,9 @@ void AddHintTools(TWindowHandle Tip, TWindowHandle Owner, TWinControl* Control) 
 }  // namespace
 
 void TApplication::RegisterHints(TWinControl* Root) {
-    if (!FToolTip) FToolTip = WinApi::CreateToolTip(Root->Handle());
+    // The tooltip belongs to the hidden application window: owned by the main
+    // form, it would be raised above it by stay on top, and Wine then leaves
+    // the form itself below the tooltip and not topmost.
+    if (!FToolTip) FToolTip = WinApi::CreateToolTip(Handle());
     AddHintTools(FToolTip, Root->Handle(), Root);
 }

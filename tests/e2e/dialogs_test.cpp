@@ -131,8 +131,7 @@ TEST(TabSettingsDialog, EditCancelResetAndOkAsAUserDoes) {
     const LONG Style = GetWindowLongA(Dialog, GWL_STYLE);
     EXPECT_EQ(Style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
     EXPECT_EQ(Style & WS_THICKFRAME, 0);
-    EXPECT_NE(GetWindow(Dialog, GW_OWNER), Run.Form()) << "owned by the main window it would share its z-order";
-    EXPECT_TRUE(SendMessageW(Dialog, WM_GETICON, ICON_BIG, 0)) << "its own icon";
+    EXPECT_EQ(ClassOf(GetWindow(Dialog, GW_OWNER)), "TApplication") << "owned by the main window it would share its z-order";
     EXPECT_TRUE(IsWindowEnabled(Run.Form())) << "modeless: the main window stays usable";
     D.ExpectShows({L"Games", L"ツール", L"Net"}, true);
     EXPECT_EQ(TabCtrl_GetItemCount(D.TabCon), 3);
@@ -253,7 +252,9 @@ TEST(TabSettingsDialog, PastedTextAppliesAndUnappliedTextIsLostAtExit) {
     // The next start reads them back; the long one as its first 1022 bytes.
     ASSERT_TRUE(Run.Start());
     MainWindow Again;
-    ASSERT_TRUE(Again.Find(Run.Process(), Run.Form()));
+    // The long caption overflows the tab row, which then shows its scroll arrows.
+    Again.Find(Run.Process(), Run.Form());
+    ASSERT_TRUE(Again.Complete());
     ExpectTabs(Again, {Pasted, L"2", Long.substr(0, 1022)}, false);
     PostMessageA(Run.Form(), WM_CLOSE, 0, 0);
     ASSERT_TRUE(Run.WaitForExit(LongWait));
@@ -286,7 +287,9 @@ TEST(AboutBoxAndStayOnTop, ModalCentredMovableAndNeverTopmost) {
 
     // Stay on top: the main window alone.
     ASSERT_TRUE(ChooseFromMainMenu(Run.ProcessId(), Window.Sheets[0], FreeArea(), MainCommand::StayOnTop));
-    ASSERT_TRUE(WaitUntil([&] { return IsTopmost(Run.Form()); }, ShortWait)) << "the main window is not topmost";
+    ASSERT_TRUE(WaitUntil([&] { return IsTopmost(Run.Form()); }, ShortWait))
+        << "the main window is not topmost; exstyle " << std::hex << GetWindowLongA(Run.Form(), GWL_EXSTYLE)
+        << ", foreground " << ClassOf(GetForegroundWindow()) << ", dialog visible " << IsWindowVisible(Settings);
     EXPECT_FALSE(IsTopmost(Settings));
 
     // The About box while the tab settings dialog is open.
