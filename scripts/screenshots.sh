@@ -17,7 +17,7 @@ cp "$exe" "$work/quonta.exe"
 printf '[TabSetting]\r\nTab1=\xa2\x83\x51\x81\x5b\x83\x80\xa3\r\nTab2=\xa2\x83\x63\x81\x5b\x83\x8b\xa3\r\nTab3=\xa2\x83\x6c\x83\x62\x83\x67\xa3\r\nTabPos=\xa2tpTop\xa3\r\n' >"$work/quonta.ini"
 
 (cd "$work" && "$WINE" quonta.exe >/dev/null 2>&1 &)
-for _ in $(seq 120); do main=$(xdotool search --name '^Quonta$' 2>/dev/null | head -n 1); [ -n "$main" ] && break; sleep 1; done
+for _ in $(seq 120); do main=$(xdotool search --onlyvisible --name '^Quonta$' 2>/dev/null | head -n 1); [ -n "$main" ] && break; sleep 1; done
 [ -n "${main:-}" ] || { echo "screenshots: quonta.exe shows no window" >&2; exit 1; }
 sleep 3
 eval "$(xdotool getwindowgeometry --shell "$main")"  # X, Y of the client area
@@ -25,18 +25,17 @@ shot() { sleep "${3:-3}"; import -window root -crop "$2" +repage "docs/$1"; echo
 
 # The popup menu, on the free area of the first page.
 xdotool mousemove $((X + 4)) $((Y + 40)) click 3
-shot quonta-popup.png 300x220+$((X - 10))+$((Y - 30))
+shot quonta-popup.png 320x240+$((X - 20))+$((Y - 40))
 xdotool key Down Return
-shot quonta-tabsettings.png 540x250+240+295 5
+shot quonta-tabsettings.png 540x275+240+290 5
 xdotool key Escape
 sleep 2
 xdotool mousemove $((X + 4)) $((Y + 40)) click 3
 sleep 3
 xdotool key Down Down Down Down Return
 sleep 5
-about=$(xdotool search --name 'ﾊﾞｰｼﾞｮﾝ情報' 2>/dev/null | head -n 1)
+about=$(xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' 2>/dev/null | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$about")"
-shot quonta-about.png $((WIDTH + 20))x$((HEIGHT + 40))+$((X - 10))+$((Y - 30)) 1
+shot quonta-about.png $((WIDTH + 20))x$((HEIGHT + 50))+$((X - 10))+$((Y - 40)) 1
 xdotool key Return
 sleep 2
-xdotool mousemove $((X + 4)) $((Y + 40))

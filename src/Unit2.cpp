@@ -11,7 +11,7 @@ const TControlLayout Layout[] = {
     {"ProgramIcon", "Panel1", 24, 24, 32, 32, -1, nullptr},
     {"ProductName", "Panel1", 72, 16, 185, 33, -1, L"Quonta"},
     {"Version", "Panel1", 152, 48, 113, 15, -1, L"Version  1.10"},
-    {"Copyright", "Panel1", 8, 80, 112, 12, -1, L"(C) 2026 Quonta project"},
+    {"Copyright", "Panel1", 8, 80, 112, 12, -1, L"(C)2026 Quonta team"},
     {"Label1", "Panel1", 8, 104, 265, 12, -1, L"最大15個のソフトを登録できるランチャーソフトです。"},
     {"BitBtn1", nullptr, 112, 150, 75, 25, 1, L"OK"},
 };

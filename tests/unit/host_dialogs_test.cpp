@@ -434,4 +434,32 @@ TEST_F(DialogsTest, ExitWithUnappliedChangesSavesTheMainWindowsCaptions) {
     EXPECT_NE(File.find(TabSettings("a", "b", "c", "tpTop")), std::string::npos);
 }
 
+TEST_F(DialogsTest, AThousandCyclesMakeNoNewWindowsFontsOrIcons) {
+    Start();
+    auto Cycle = [](int I) {
+        Form1->settingClick(nullptr);
+        const uintptr_t Ids[] = {1 /* Enter */, 2 /* Esc */};
+        if (I % 3 == 2)
+            HostGui::Get().Send(FormSet->Handle(), wm::Close);
+        else
+            HostGui::Get().Send(FormSet->Handle(), wm::Command, Ids[I % 3], 0);
+        EXPECT_FALSE(FormSet->Visible());
+        Form1->About1Click(nullptr);
+        EXPECT_FALSE(AboutBox->Visible());
+    };
+    for (int I = 0; I < 3; ++I) Cycle(I);
+    const auto& G = HostGui::Get();
+    const size_t Windows = G.Windows.size();
+    const int Fonts = G.LiveFonts;
+    const size_t Icons = G.LiveIcons.size();
+    EXPECT_GT(Fonts, 0);
+    for (int I = 0; I < 1000 && !HasFailure(); ++I) {
+        Cycle(I);
+        HostGui::Get().Calls.clear();
+    }
+    EXPECT_EQ(G.Windows.size(), Windows);
+    EXPECT_EQ(G.LiveFonts, Fonts);
+    EXPECT_EQ(G.LiveIcons.size(), Icons);
+}
+
 }  // namespace
