@@ -51,6 +51,14 @@ bool Checked(HWND Button) {
     return State == BST_CHECKED;
 }
 
+// The window that has the keyboard focus in the thread of Wnd.
+HWND FocusIn(HWND Wnd) {
+    GUITHREADINFO Info = {};
+    Info.cbSize = sizeof Info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(Wnd, nullptr), &Info);
+    return Info.hwndFocus;
+}
+
 bool RowAtBottom(HWND Tabs) { return (GetWindowLongA(Tabs, GWL_STYLE) & TCS_BOTTOM) != 0; }
 
 // The tab settings dialog's controls, found by class and place.
@@ -101,6 +109,8 @@ HWND OpenTabSettings(const QuontaSession& Run, HWND Target, POINT At) {
 
 void ReplaceText(HWND Edit, const std::wstring& Text) {
     ClickWindow(Edit);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(Edit) == Edit; }, ShortWait))
+        << "a click into the edit leaves the focus on " << ClassOf(FocusIn(Edit));
     PressKey(VK_END);
     PressKeys({VK_SHIFT, VK_HOME});
     PressKey(VK_DELETE);
@@ -135,6 +145,18 @@ TEST(TabSettingsDialog, EditCancelResetAndOkAsAUserDoes) {
     EXPECT_TRUE(IsWindowEnabled(Run.Form())) << "modeless: the main window stays usable";
     D.ExpectShows({L"Games", L"ツール", L"Net"}, true);
     EXPECT_EQ(TabCtrl_GetItemCount(D.TabCon), 3);
+
+    // Tab walks the controls in their tab order, into the group boxes and on.
+    // (Clicked near its left end: the next click, in its middle, must not
+    // make a double click of the two.)
+    ClickClient(D.Edits[0], {4, 4});
+    for (HWND Next : {D.Edits[1], D.Edits[2], D.TabCon}) {
+        PressKey(VK_TAB);
+        EXPECT_TRUE(WaitUntil([&] { return FocusIn(Dialog) == Next; }, ShortWait))
+            << "Tab reached " << ClassOf(FocusIn(Dialog)) << " " << Utf8(ControlText(FocusIn(Dialog)));
+    }
+    PressKeys({VK_SHIFT, VK_TAB});
+    EXPECT_TRUE(WaitUntil([&] { return FocusIn(Dialog) == D.Edits[2]; }, ShortWait)) << "Shift+Tab goes back";
 
     // Type a caption, choose TOP, press Enter in the edit: OK.
     ReplaceText(D.Edits[0], L"ゲーム 1");
