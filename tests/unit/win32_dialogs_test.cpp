@@ -49,6 +49,8 @@ protected:
         Form1->DoCreate();
         App->CreateForm(AboutBox);
         App->CreateForm(FormSet);
+        // Away from where the other window tests put theirs.
+        Form1->SetBounds(700, 600, Form1->Width(), Form1->Height());
         Form1->Show();
     }
     void TearDown() override {
@@ -108,7 +110,7 @@ TEST_F(DialogCycles, AThousandCyclesLeaveWindowsAndGdiObjectsFlat) {
 TEST_F(DialogCycles, StayOnTopMakesTheMainWindowAloneTopmost) {
     Form1->settingClick(nullptr);
     PostMessageW(H(AboutBox), WM_CLOSE, 0, 0);
-    for (bool On : {true, false, true}) {
+    for (bool On : {true, false, true, false}) {
         Form1->N1Click(Form1->N1);
         // Let the window manager answer first: what it says about the window comes back to it.
         for (int Round = 0; Round < 40; ++Round) {
