@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Measures quonta.exe against a program that only shows an empty window of the
-# same size, side by side under the same Wine: the time from process creation
+# Measures quonta.exe against a floor program that only shows a window of the
+# same size with a three-tab tab control and fifteen owner-drawn 40 x 40 buttons
+# (tests/bench/empty_window.cpp), side by side under the same Wine: the time from process creation
 # to a visible window (median of several runs), the private memory once shown
 # (median), the time from WM_CLOSE to the end of the process (median; quonta.exe
 # saves a settings file of fifteen registered slots on the way), and the size
@@ -113,15 +114,15 @@ t_ratio=$(ratio "$q_ms" "$e_ms")
 m_ratio=$(ratio "$q_kb" "$e_kb")
 s_ratio=$(ratio "$size" 204800)
 echo "Wine $("$WINE" --version 2>/dev/null), $runs runs of each program"
-echo "start-up to visible window, median: quonta.exe $q_ms ms, empty window $e_ms ms"
-echo "  ratio $t_ratio (target <= 1.15): $(verdict "$t_ratio" 1.15)"
+echo "start-up to visible window, median: quonta.exe $q_ms ms, floor window $e_ms ms"
+echo "  ratio $t_ratio (target <= 1.10): $(verdict "$t_ratio" 1.10)"
 q_min=$(tr ' ' '\n' <<<"${time_of[0]}" | grep . | sort -n | head -n 1)
 e_min=$(tr ' ' '\n' <<<"${time_of[1]}" | grep . | sort -n | head -n 1)
 # Other work on the machine only ever adds time: the fastest runs show the
 # difference best when the medians are noisy.
-echo "  fastest: quonta.exe $q_min ms, empty window $e_min ms, ratio $(ratio "$q_min" "$e_min")"
-echo "  all runs (ms): quonta.exe ${time_of[0]}| empty window ${time_of[1]}"
-echo "private memory once shown, median: quonta.exe $q_kb kB, empty window $e_kb kB"
+echo "  fastest: quonta.exe $q_min ms, floor window $e_min ms, ratio $(ratio "$q_min" "$e_min")"
+echo "  all runs (ms): quonta.exe ${time_of[0]}| floor window ${time_of[1]}"
+echo "private memory once shown, median: quonta.exe $q_kb kB, floor window $e_kb kB"
 echo "  ratio $m_ratio (target <= 1.25): $(verdict "$m_ratio" 1.25)"
 echo "close (WM_CLOSE to process exit), median: quonta.exe $q_close ms, empty window $e_close ms"
 echo "  all runs (ms): quonta.exe $(closes 0 | tr '\n' ' ')| empty window $(closes 1 | tr '\n' ' ')"

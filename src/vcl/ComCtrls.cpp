@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FormsApi.h"
+#include "StdCtrlsApi.h"
 #include "SysUtils.h"
 #include "WinApi.h"
 
@@ -128,6 +129,60 @@ void TPageControl::WndProc(TMessage& Message) {
         if (Header && Header->Code == WinApi::TCN_SELCHANGE_CODE) {
             int Index = WinApi::TabGetCurSel(Handle());
             if (Index >= 0 && Index < PageCount()) SetActivePage(FPages[static_cast<size_t>(Index)]);
+            return;
+        }
+    }
+    TWinControl::WndProc(Message);
+}
+
+TTabControl::TTabControl(TComponent* AOwner) : TWinControl(AOwner) {
+    SetTabStop(true);
+    SetBounds(Left(), Top(), 289, 193);
+}
+
+void TTabControl::CreateParams(TCreateParams& Params) {
+    TWinControl::CreateParams(Params);
+    Params.WinClassName = L"TTabControl";
+    Params.SysClassName = L"SysTabControl32";
+    if (MultiLine) Params.Style |= WinApi::TCS_MULTILINE_STYLE;
+    if (FTabPosition == tpBottom) Params.Style |= WinApi::TCS_BOTTOM_STYLE;
+}
+
+void TTabControl::CreateWnd() {
+    // Making the parent's window makes this one too, through this same function.
+    if (Parent()) Parent()->HandleNeeded();
+    if (HandleAllocated()) return;
+    TWinControl::CreateWnd();
+    for (size_t I = 0; I < Tabs.size(); ++I) WinApi::TabInsertItem(Handle(), static_cast<int>(I), Tabs[I]);
+    if (FTabIndex >= 0) WinApi::TabSetCurSel(Handle(), FTabIndex);
+}
+
+int TTabControl::TabIndex() const { return FTabIndex; }
+
+void TTabControl::SetTabIndex(int Value) {
+    FTabIndex = Value;
+    if (HandleAllocated()) WinApi::TabSetCurSel(Handle(), Value);
+}
+
+void TTabControl::SetTabPosition(TTabPosition Value) {
+    if (FTabPosition == Value) return;
+    FTabPosition = Value;
+    if (!HandleAllocated()) return;
+    uint32_t Style = WinApi::GetWindowStyle(Handle());
+    if (Value == tpBottom)
+        Style |= WinApi::TCS_BOTTOM_STYLE;
+    else
+        Style &= ~WinApi::TCS_BOTTOM_STYLE;
+    WinApi::SetWindowStyle(Handle(), Style);
+    Invalidate();
+}
+
+void TTabControl::WndProc(TMessage& Message) {
+    if (Message.Msg == CN_NOTIFY) {
+        auto* Header = reinterpret_cast<const TNotifyHeader*>(Message.LParam);
+        if (Header && Header->Code == WinApi::TCN_SELCHANGE_CODE) {
+            FTabIndex = WinApi::TabGetCurSel(Handle());
+            if (OnChange) OnChange(this);
             return;
         }
     }

@@ -60,3 +60,28 @@ private:
     TTabSheet* FActivePage = nullptr;
     TTabPosition FTabPosition = tpTop;
 };
+
+// Tab control: a row of tabs without pages of its own.
+class TTabControl : public TWinControl {
+public:
+    explicit TTabControl(TComponent* AOwner);
+
+    // The tabs' captions, fixed texts of the program; set before the window exists.
+    std::vector<std::wstring> Tabs;
+    bool MultiLine = false;
+    int TabIndex() const;
+    void SetTabIndex(int Value);
+    TTabPosition TabPosition() const { return FTabPosition; }
+    void SetTabPosition(TTabPosition Value);
+    TNotifyEvent OnChange;
+
+    void WndProc(TMessage& Message) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+
+private:
+    int FTabIndex = 0;
+    TTabPosition FTabPosition = tpTop;
+};

@@ -1,5 +1,8 @@
 #include "ExtCtrls.h"
 
+#include "FormsApi.h"
+#include "WinApi.h"
+
 void Frame3D(TCanvas& Canvas, TRect& R, TColor TopColor, TColor BottomColor) {
     Canvas.FillRect({R.Left, R.Top, R.Right - 1, R.Top + 1}, TopColor);
     Canvas.FillRect({R.Left, R.Top, R.Left + 1, R.Bottom - 1}, TopColor);
@@ -72,4 +75,37 @@ void TCustomPanel::Paint() {
     DrawBevel(C, R, FBevelInner, FBevelWidth);
     C.FillRect(R, Color());
     C.TextCentered(R, CaptionW(), *Font());
+}
+
+void TPanel::CreateParams(TCreateParams& Params) {
+    TCustomPanel::CreateParams(Params);
+    Params.WinClassName = L"TPanel";
+}
+
+TImage::TImage(TComponent* AOwner) : TCustomControl(AOwner) {
+    SetControlStyle(csCaptureMouse | csClickEvents | csDoubleClicks | csOpaque | csReplicatable);
+    SetBounds(Left(), Top(), 105, 105);
+}
+
+void TImage::CreateParams(TCreateParams& Params) {
+    TCustomControl::CreateParams(Params);
+    Params.WinClassName = L"TImage";
+}
+
+void TImage::CreateWnd() {
+    // Making the parent's window makes this one too, through this same function.
+    if (Parent()) Parent()->HandleNeeded();
+    if (HandleAllocated()) return;
+    if (!FPicture && !IconResource.empty()) FPicture = WinApi::LoadResourceIcon(IconResource, IconSize);
+    if (AutoSize && FPicture) SetBounds(Left(), Top(), IconSize, IconSize);
+    TCustomControl::CreateWnd();
+}
+
+void TImage::Paint() {
+    TCanvas& C = *Canvas();
+    C.FillRect(ClientRect(), Color());
+    if (!FPicture) return;
+    const int X = Center ? (Width() - IconSize) / 2 : 0;
+    const int Y = Center ? (Height() - IconSize) / 2 : 0;
+    WinApi::DrawIconEx(C.Handle(), X, Y, FPicture, IconSize, IconSize, 0, nullptr, WinApi::DI_NORMAL_FLAGS);
 }

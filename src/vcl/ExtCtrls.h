@@ -36,3 +36,34 @@ private:
 // every side: top and left in TopColor, bottom and right in BottomColor, the
 // top-right and bottom-left corner pixels in BottomColor.
 void Frame3D(TCanvas& Canvas, TRect& R, TColor TopColor, TColor BottomColor);
+
+class TPanel : public TCustomPanel {
+public:
+    explicit TPanel(TComponent* AOwner) : TCustomPanel(AOwner) {}
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+};
+
+// An image that shows an icon of the program's resources, centred.
+class TImage : public TCustomControl {
+public:
+    explicit TImage(TComponent* AOwner);
+
+    // The resource name of the icon shown (L"MAINICON"); the icon is loaded
+    // when the window is made, shared and never destroyed.
+    std::wstring IconResource;
+    int IconSize = 32;
+    // Sized to the picture when its window is made.
+    bool AutoSize = false;
+    bool Center = false;
+    TIconHandle Picture() const { return FPicture; }
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    void Paint() override;
+
+private:
+    TIconHandle FPicture = nullptr;
+};

@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "FormsApi.h"
+#include "StdCtrlsApi.h"
 #include "SysUtils.h"
 #include "WinApi.h"
 
@@ -164,7 +165,13 @@ void TForm::WndProc(TMessage& Message) {
             } else if (((Message.WParam >> 16) & 0xFFFF) == 0) {
                 // Activated and not minimised: the focus goes back where it was.
                 TWinControl* C = FromHandle(FLastFocus);
-                if (C && C != this && ContainsControl(C) && C->Visible() && C->Enabled()) {
+                if (!(C && C != this && ContainsControl(C) && C->Visible() && C->Enabled())) {
+                    // First activation, or that control is gone: the first
+                    // control Tab reaches, as in any dialog.
+                    C = FromHandle(WinApi::NextTabItem(Handle(), nullptr, false));
+                    if (C && (C == this || !ContainsControl(C))) C = nullptr;
+                }
+                if (C) {
                     C->SetFocus();
                     Message.Result = 0;
                     return;
@@ -311,6 +318,9 @@ void AddHintTools(TWindowHandle Tip, TWindowHandle Owner, TWinControl* Control) 
 }  // namespace
 
 void TApplication::RegisterHints(TWinControl* Root) {
-    if (!FToolTip) FToolTip = WinApi::CreateToolTip(Root->Handle());
+    // The tooltip belongs to the hidden application window: owned by the main
+    // form, it would be raised above it by stay on top, and Wine then leaves
+    // the form itself below the tooltip and not topmost.
+    if (!FToolTip) FToolTip = WinApi::CreateToolTip(Handle());
     AddHintTools(FToolTip, Root->Handle(), Root);
 }

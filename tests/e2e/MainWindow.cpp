@@ -295,7 +295,9 @@ BOOL CALLBACK CollectTooltips(HWND Wnd, LPARAM Param) {
     auto* S = reinterpret_cast<TooltipSearch*>(Param);
     DWORD Pid = 0;
     GetWindowThreadProcessId(Wnd, &Pid);
-    if (Pid == S->ProcessId && ClassOf(Wnd) == TOOLTIPS_CLASSA && GetWindow(Wnd, GW_OWNER) == S->Owner)
+    // The tooltip belongs to the program's hidden application window, as the dialogs do.
+    const HWND Owner = GetWindow(Wnd, GW_OWNER);
+    if (Pid == S->ProcessId && ClassOf(Wnd) == TOOLTIPS_CLASSA && Owner && ClassOf(Owner) == "TApplication")
         S->Found.push_back(Wnd);
     return TRUE;
 }
@@ -307,7 +309,8 @@ BOOL CALLBACK CollectTooltips(HWND Wnd, LPARAM Param) {
     GetWindowThreadProcessId(Window.Form, &Pid);
     TooltipSearch Search{Pid, Window.Form, {}};
     EnumWindows(CollectTooltips, reinterpret_cast<LPARAM>(&Search));
-    if (Search.Found.empty()) return ::testing::AssertionFailure() << "no tooltips_class32 window owned by the form";
+    if (Search.Found.empty())
+        return ::testing::AssertionFailure() << "no tooltips_class32 window owned by the application window";
 
     const size_t TextChars = 4096;
     RemoteBlock Block(Window.Process, sizeof(TTTOOLINFOW) + TextChars * sizeof(WCHAR));

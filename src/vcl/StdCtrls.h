@@ -1,0 +1,111 @@
+// The standard controls: group box, label, single-line edit, push and radio
+// buttons. Each is the system's own control, superclassed under our class
+// name, so it keeps the system's keyboard handling and accessibility.
+#pragma once
+
+#include "Controls.h"
+
+constexpr uintptr_t VK_RETURN_KEY = 0x0D;
+constexpr uintptr_t VK_ESCAPE_KEY = 0x1B;
+
+class TGroupBox : public TWinControl {
+public:
+    explicit TGroupBox(TComponent* AOwner);
+    void WndProc(TMessage& Message) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+};
+
+class TLabel : public TWinControl {
+public:
+    explicit TLabel(TComponent* AOwner);
+
+    // Sized to its caption once its window exists, and again on changes.
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+    void WndProc(TMessage& Message) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    void CaptionChanged() override;
+    void FontChanged() override;
+
+private:
+    void AdjustSize();
+    bool FAutoSize = true;
+};
+
+class TCustomEdit : public TWinControl {
+public:
+    explicit TCustomEdit(TComponent* AOwner);
+
+    // The text as the user left it: what the window holds once the user has
+    // typed, the bytes given to SetText until then (so that text the ANSI
+    // code page cannot show survives untouched).
+    AnsiString Text() const;
+    void SetText(const AnsiString& Value);
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+};
+
+class TEdit : public TCustomEdit {
+public:
+    explicit TEdit(TComponent* AOwner);
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+};
+
+// Buttons whose clicks come from the system (BN_CLICKED): the mouse capture
+// and the click belong to the system's button, not to TControl's press logic.
+class TButtonControl : public TWinControl {
+public:
+    explicit TButtonControl(TComponent* AOwner);
+    void WndProc(TMessage& Message) override;
+
+protected:
+    // The system reports a click (mouse, Space, or a dialog key).
+    virtual void Clicked() { Click(); }
+};
+
+class TButton : public TButtonControl {
+public:
+    explicit TButton(TComponent* AOwner);
+
+    // Enter presses the default button unless another button has the focus;
+    // Esc presses the cancel button.
+    bool Default() const { return FDefault; }
+    void SetDefault(bool Value);
+    bool Cancel() const { return FCancel; }
+    void SetCancel(bool Value) { FCancel = Value; }
+    void WndProc(TMessage& Message) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+
+private:
+    bool FDefault = false;
+    bool FCancel = false;
+};
+
+class TRadioButton : public TButtonControl {
+public:
+    explicit TRadioButton(TComponent* AOwner);
+
+    bool Checked() const { return FChecked; }
+    // Marking unmarks the other radio buttons of the same parent and runs
+    // OnClick; unmarking runs nothing.
+    void SetChecked(bool Value);
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    void Clicked() override;
+
+private:
+    bool FChecked = false;
+};

@@ -1,0 +1,43 @@
+// A user's hands on the real program: the mouse and the keyboard through
+// SendInput, and the program's popup menus and dialogs found on the screen.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+// Kept apart from UserInput.h, whose helpers drive the slots and the open-file
+// dialog; these drive the popup menu and the secondary windows.
+namespace DialogInput {
+
+void MoveMouse(int X, int Y);
+// A left (or right) click at a screen point.
+void ClickAt(int X, int Y, bool Right = false);
+// A click in the middle of a window, or at a point of its client area.
+void ClickWindow(HWND Wnd, bool Right = false);
+void ClickClient(HWND Wnd, POINT Client, bool Right = false);
+void PressKey(WORD VirtualKey);
+// Keys held together, pressed in order and released in reverse.
+void PressKeys(std::initializer_list<WORD> Keys);
+// Characters as a keyboard with an input method would send them.
+void TypeText(const std::wstring& Text);
+// Puts the text on the clipboard and pastes it with Ctrl+V.
+::testing::AssertionResult PasteText(const std::wstring& Text);
+
+// The commands of the main popup menu, in menu order (separators not counted).
+enum class MainCommand { TabSettings = 1, StayOnTop, Help, About, Exit };
+
+// Right-clicks the window at the client point, waits for the popup menu of
+// the program and chooses the command with the keyboard.
+::testing::AssertionResult ChooseFromMainMenu(DWORD ProcessId, HWND Wnd, POINT Client, MainCommand Command);
+
+// A visible popup menu window of the process, or nullptr.
+HWND VisibleMenu(DWORD ProcessId);
+// The first child window of Parent (at any depth) with that class and, when
+// given, that text (UTF-16); nullptr when there is none.
+HWND FindChild(HWND Parent, const char* ClassName, const wchar_t* Text = nullptr);
+bool IsTopmost(HWND Wnd);
+
+}  // namespace DialogInput
