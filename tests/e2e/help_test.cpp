@@ -138,6 +138,9 @@ std::string FirstLine(const std::string& Text) { return Text.substr(0, Text.find
 // Opens the main popup menu with a right click at the point and chooses its
 // fourth item, "ﾍﾙﾌﾟ", with the arrow keys and Enter (the separator is skipped).
 ::testing::AssertionResult ChooseHelp(QuontaSession& Run, POINT Screen) {
+    // The keys go to the foreground window: whatever an earlier case left in front must not take them.
+    if (!WaitUntil([&] { SetForegroundWindow(Run.Form()); return GetForegroundWindow() == Run.Form(); }, ShortWait))
+        return ::testing::AssertionFailure() << "the main window does not come to the foreground";
     if (!ClickAt(Screen, true)) return ::testing::AssertionFailure() << "SendInput failed, error " << GetLastError();
     std::vector<HWND> Menus;
     if (!WaitUntil([&] { return !(Menus = VisibleWindows("#32768", Run.ProcessId())).empty(); }, ShortWait))
