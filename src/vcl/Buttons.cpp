@@ -79,7 +79,7 @@ void TBitBtn::WndProc(TMessage& Message) {
             Message.Result = 1;
             return;
         }
-        case WinApi::WM_GETDLGCODE_MSG:
+        case wm::GetDlgCode:
             // A focused button takes Enter itself, as a focused push button does.
             Message.Result = WinApi::DLGC_BUTTON_CODE |
                              (Focused() ? WinApi::DLGC_DEFPUSHBUTTON_CODE : WinApi::DLGC_UNDEFPUSHBUTTON_CODE);

@@ -5,9 +5,6 @@
 
 #include "Controls.h"
 
-constexpr uintptr_t VK_RETURN_KEY = 0x0D;
-constexpr uintptr_t VK_ESCAPE_KEY = 0x1B;
-
 class TGroupBox : public TWinControl {
 public:
     explicit TGroupBox(TComponent* AOwner);

@@ -148,6 +148,15 @@ std::string FirstLine(const std::string& Text) { return Text.substr(0, Text.find
     // A message sent now is answered from inside the menu's own loop: once it
     // is, keys go to the menu rather than to a window behind it.
     if (!Run.Settle()) return ::testing::AssertionFailure() << "the program does not answer with its menu open";
+    // An item under the pointer is selected by the menu itself, and the arrow
+    // keys would then count from it: the pointer goes to the screen's far corner.
+    INPUT Away = {};
+    Away.type = INPUT_MOUSE;
+    Away.mi.dx = 65535;
+    Away.mi.dy = 65535;
+    Away.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    if (SendInput(1, &Away, sizeof(INPUT)) != 1 || !Run.Settle())
+        return ::testing::AssertionFailure() << "the pointer could not leave the menu";
     if (!PressKeys({VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}))
         return ::testing::AssertionFailure() << "SendInput failed, error " << GetLastError();
     if (!WaitUntil([&] { return VisibleWindows("#32768", Run.ProcessId()).empty(); }, ShortWait))

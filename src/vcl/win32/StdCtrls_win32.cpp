@@ -12,11 +12,8 @@ HWND H(TWindowHandle Wnd) { return static_cast<HWND>(Wnd); }
 
 static_assert(BM_GETCHECK_MSG == BM_GETCHECK && BM_SETCHECK_MSG == BM_SETCHECK && BM_SETSTYLE_MSG == BM_SETSTYLE,
               "button messages");
-static_assert(EM_GETMODIFY_MSG == EM_GETMODIFY && WM_GETDLGCODE_MSG == WM_GETDLGCODE, "edit and dialog messages");
-static_assert(WM_ACTIVATE_MSG == WM_ACTIVATE && DM_GETDEFID_MSG == DM_GETDEFID && WM_NEXTDLGCTL_MSG == WM_NEXTDLGCTL,
-              "dialog messages");
+static_assert(EM_GETMODIFY_MSG == EM_GETMODIFY && DM_GETDEFID_MSG == DM_GETDEFID, "edit and dialog messages");
 static_assert(BN_CLICKED_CODE == BN_CLICKED && EN_CHANGE_CODE == EN_CHANGE, "notifications");
-static_assert(IDOK_ID == IDOK && IDCANCEL_ID == IDCANCEL, "dialog commands");
 static_assert(DLGC_BUTTON_CODE == DLGC_BUTTON && DLGC_DEFPUSHBUTTON_CODE == DLGC_DEFPUSHBUTTON &&
                   DLGC_UNDEFPUSHBUTTON_CODE == DLGC_UNDEFPUSHBUTTON && DC_HASDEFID_CODE == DC_HASDEFID,
               "dialog codes");
