@@ -87,16 +87,25 @@ void TPageControl::SetActivePage(TTabSheet* Page) {
     ShowActivePage();
 }
 
-void TPageControl::SetTabPosition(TTabPosition Value) {
-    if (FTabPosition == Value) return;
-    FTabPosition = Value;
-    if (!HandleAllocated()) return;
-    uint32_t Style = WinApi::GetWindowStyle(Handle());
+namespace {
+
+// Both tab controls move their row through the system control's own style bit.
+void SetTabRowStyle(TWindowHandle Tab, TTabPosition Value) {
+    uint32_t Style = WinApi::GetWindowStyle(Tab);
     if (Value == tpBottom)
         Style |= WinApi::TCS_BOTTOM_STYLE;
     else
         Style &= ~WinApi::TCS_BOTTOM_STYLE;
-    WinApi::SetWindowStyle(Handle(), Style);
+    WinApi::SetWindowStyle(Tab, Style);
+}
+
+}  // namespace
+
+void TPageControl::SetTabPosition(TTabPosition Value) {
+    if (FTabPosition == Value) return;
+    FTabPosition = Value;
+    if (!HandleAllocated()) return;
+    SetTabRowStyle(Handle(), Value);
     LayoutPages();
     Invalidate();
 }
@@ -168,12 +177,7 @@ void TTabControl::SetTabPosition(TTabPosition Value) {
     if (FTabPosition == Value) return;
     FTabPosition = Value;
     if (!HandleAllocated()) return;
-    uint32_t Style = WinApi::GetWindowStyle(Handle());
-    if (Value == tpBottom)
-        Style |= WinApi::TCS_BOTTOM_STYLE;
-    else
-        Style &= ~WinApi::TCS_BOTTOM_STYLE;
-    WinApi::SetWindowStyle(Handle(), Style);
+    SetTabRowStyle(Handle(), Value);
     Invalidate();
 }
 
