@@ -77,6 +77,12 @@ if [ ! -e "$WINEPREFIX/system.reg" ]; then
   # to the IPA Gothic fonts so that text is drawn at the metrics it expects.
   "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /d 'IPAPGothic' /f >/dev/null 2>&1
   "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ ゴシック' /d 'IPAGothic' /f >/dev/null 2>&1
+  # winedbg cannot attach under the emulator and waits for ever: a program
+  # that crashes must end at once, so that its test fails instead of hanging.
+  for _qview in 32 64; do
+    "$WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger \
+      /d 'no-debugger.exe %ld %ld' /f /reg:$_qview >/dev/null 2>&1
+  done
   "$WINESERVER" -w
 fi
 # Keep one server for the whole run rather than one per program start.
