@@ -16,12 +16,12 @@ std::string DragFolder() {
 }
 
 // The Unix path of a Windows one, in UTF-8, as Wine maps it.
-std::string UnixPath(const std::string& Path) {
+std::string UnixPath(const std::wstring& Path) {
     using Fn = char*(CDECL*)(LPCWSTR);
     const auto ToUnix = reinterpret_cast<Fn>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
     if (!ToUnix) return "";
-    char* Unix = ToUnix(Wide(Path).c_str());
+    char* Unix = ToUnix(Path.c_str());
     if (!Unix) return "";
     std::string Out = Unix;
     HeapFree(GetProcessHeap(), 0, Unix);
@@ -39,12 +39,18 @@ POINT MiddleOf(HWND Wnd) {
 }
 
 ::testing::AssertionResult DragFiles(POINT At, const std::vector<std::string>& Files, std::string& Outcome) {
+    std::vector<std::wstring> Wides;
+    for (const std::string& F : Files) Wides.push_back(Wide(F));
+    return DragFiles(At, Wides, Outcome);
+}
+
+::testing::AssertionResult DragFiles(POINT At, const std::vector<std::wstring>& Files, std::string& Outcome) {
     const std::string Folder = DragFolder();
     if (Folder.empty()) return ::testing::AssertionFailure() << "no drag source: QUONTA_DRAG_DIR is not set";
     std::string Request = std::to_string(At.x) + " " + std::to_string(At.y) + "\n";
-    for (const std::string& F : Files) {
+    for (const std::wstring& F : Files) {
         const std::string Unix = UnixPath(F);
-        if (Unix.empty()) return ::testing::AssertionFailure() << "no Unix path for " << F;
+        if (Unix.empty()) return ::testing::AssertionFailure() << "no Unix path for " << Narrow(F);
         Request += Unix + "\n";
     }
     const std::string Result = Folder + "\\result";
