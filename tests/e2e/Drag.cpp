@@ -59,8 +59,18 @@ POINT MiddleOf(HWND Wnd) {
         std::ofstream Out(Folder + "\\request.tmp", std::ios::binary);
         Out << Request;
     }
-    if (!MoveFileA((Folder + "\\request.tmp").c_str(), (Folder + "\\request").c_str()))
-        return ::testing::AssertionFailure() << "cannot hand the request over, error " << GetLastError();
+    // Under emulation a rename now and then fails with a spurious error
+    // (seen: out of memory); it is tried again until the file has moved.
+    const std::string Pending = Folder + "\\request.tmp";
+    DWORD Error = 0;
+    if (!WaitUntil(
+            [&] {
+                if (MoveFileA(Pending.c_str(), (Folder + "\\request").c_str())) return true;
+                Error = GetLastError();
+                return GetFileAttributesA(Pending.c_str()) == INVALID_FILE_ATTRIBUTES;
+            },
+            ShortWait))
+        return ::testing::AssertionFailure() << "cannot hand the request over, error " << Error;
     if (!WaitUntil([&] { return GetFileAttributesA(Result.c_str()) != INVALID_FILE_ATTRIBUTES; }, LongWait))
         return ::testing::AssertionFailure() << "the drag source does not answer";
     std::ifstream In(Result, std::ios::binary);

@@ -248,6 +248,7 @@ TEST(SlotDrop, DropsBehindTheDialogOrAMessageBoxChangeNothingAndManyFilesStartTh
     OpenDialog Dialog;
     ASSERT_TRUE(Dialog.Find(Pid, 3 * LongWait));
     ASSERT_TRUE(MoveOffTheForm(Dialog.Box, Run.Form()));
+    ASSERT_TRUE(Run.Settle()) << "the program does not answer behind the dialog";
     ASSERT_TRUE(DragFiles(MiddleOf(Window.Buttons[5]), {Prog}, Outcome));
     EXPECT_EQ(Outcome, "dropped") << "the drag did not meet the slot";
     ASSERT_TRUE(Dialog.Cancel());
@@ -257,6 +258,7 @@ TEST(SlotDrop, DropsBehindTheDialogOrAMessageBoxChangeNothingAndManyFilesStartTh
     MessageBoxWindow Box;
     ASSERT_TRUE(Box.Find(Pid, LongWait));
     ASSERT_TRUE(MoveOffTheForm(Box.Box, Run.Form()));
+    ASSERT_TRUE(Run.Settle()) << "the program does not answer behind the message box";
     ASSERT_TRUE(DragFiles(MiddleOf(Window.Buttons[4]), {Prog}, Outcome));
     EXPECT_EQ(Outcome, "dropped") << "the drag did not meet the slot";
     Box.Press(IDNO);
