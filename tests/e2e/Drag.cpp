@@ -1,8 +1,6 @@
 #include "Drag.h"
 
-#include <objbase.h>
-#include <shlobj.h>
-
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -18,12 +16,12 @@ std::string DragFolder() {
 }
 
 // The Unix path of a Windows one, in UTF-8, as Wine maps it.
-std::string UnixPath(const std::string& Path) {
+std::string UnixPath(const std::wstring& Path) {
     using Fn = char*(CDECL*)(LPCWSTR);
     const auto ToUnix = reinterpret_cast<Fn>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
     if (!ToUnix) return "";
-    char* Unix = ToUnix(Wide(Path).c_str());
+    char* Unix = ToUnix(Path.c_str());
     if (!Unix) return "";
     std::string Out = Unix;
     HeapFree(GetProcessHeap(), 0, Unix);
@@ -41,12 +39,18 @@ POINT MiddleOf(HWND Wnd) {
 }
 
 ::testing::AssertionResult DragFiles(POINT At, const std::vector<std::string>& Files, std::string& Outcome) {
+    std::vector<std::wstring> Wides;
+    for (const std::string& F : Files) Wides.push_back(Wide(F));
+    return DragFiles(At, Wides, Outcome);
+}
+
+::testing::AssertionResult DragFiles(POINT At, const std::vector<std::wstring>& Files, std::string& Outcome) {
     const std::string Folder = DragFolder();
     if (Folder.empty()) return ::testing::AssertionFailure() << "no drag source: QUONTA_DRAG_DIR is not set";
     std::string Request = std::to_string(At.x) + " " + std::to_string(At.y) + "\n";
-    for (const std::string& F : Files) {
+    for (const std::wstring& F : Files) {
         const std::string Unix = UnixPath(F);
-        if (Unix.empty()) return ::testing::AssertionFailure() << "no Unix path for " << F;
+        if (Unix.empty()) return ::testing::AssertionFailure() << "no Unix path for " << Narrow(F);
         Request += Unix + "\n";
     }
     const std::string Result = Folder + "\\result";
@@ -55,8 +59,18 @@ POINT MiddleOf(HWND Wnd) {
         std::ofstream Out(Folder + "\\request.tmp", std::ios::binary);
         Out << Request;
     }
-    if (!MoveFileA((Folder + "\\request.tmp").c_str(), (Folder + "\\request").c_str()))
-        return ::testing::AssertionFailure() << "cannot hand the request over, error " << GetLastError();
+    // Under emulation a rename now and then fails with a spurious error
+    // (seen: out of memory); it is tried again until the file has moved.
+    const std::string Pending = Folder + "\\request.tmp";
+    DWORD Error = 0;
+    if (!WaitUntil(
+            [&] {
+                if (MoveFileA(Pending.c_str(), (Folder + "\\request").c_str())) return true;
+                Error = GetLastError();
+                return GetFileAttributesA(Pending.c_str()) == INVALID_FILE_ATTRIBUTES;
+            },
+            ShortWait))
+        return ::testing::AssertionFailure() << "cannot hand the request over, error " << Error;
     if (!WaitUntil([&] { return GetFileAttributesA(Result.c_str()) != INVALID_FILE_ATTRIBUTES; }, LongWait))
         return ::testing::AssertionFailure() << "the drag source does not answer";
     std::ifstream In(Result, std::ios::binary);
@@ -66,19 +80,48 @@ POINT MiddleOf(HWND Wnd) {
 }
 
 ::testing::AssertionResult MakeShortcut(const std::string& Link, const std::string& Target) {
-    CoInitialize(nullptr);
-    IShellLinkW* Shell = nullptr;
-    HRESULT R = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                 reinterpret_cast<void**>(&Shell));
-    if (FAILED(R)) return ::testing::AssertionFailure() << "no IShellLink, error " << std::hex << R;
-    Shell->SetPath(Wide(Target).c_str());
-    IPersistFile* File = nullptr;
-    R = Shell->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&File));
-    if (SUCCEEDED(R)) {
-        R = File->Save(Wide(Link).c_str(), TRUE);
-        File->Release();
-    }
-    Shell->Release();
-    if (FAILED(R)) return ::testing::AssertionFailure() << "cannot save the shortcut " << Link << ", error " << std::hex << R;
+    // The shell link file format, written by hand: the shell's own writer is a
+    // COM object, and COM in this process stops answering once earlier cases
+    // have run under Wine. A header and a link info block with the local path
+    // are all that a reader needs for the target.
+    std::string Bytes;
+    auto U32 = [&](uint32_t V) {
+        for (int I = 0; I < 4; ++I) Bytes += static_cast<char>((V >> (8 * I)) & 0xFF);
+    };
+    U32(0x4C);  // header size
+    static const unsigned char LinkClass[16] = {0x01, 0x14, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                                0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
+    Bytes.append(reinterpret_cast<const char*>(LinkClass), sizeof LinkClass);
+    U32(0x02);  // flags: has link info
+    U32(FILE_ATTRIBUTE_ARCHIVE);
+    Bytes.append(3 * 8, '\0');  // creation, access and write times
+    U32(0);                     // file size
+    U32(0);                     // icon index
+    U32(SW_SHOWNORMAL);
+    Bytes.append(2 + 2 + 4 + 4, '\0');  // hot key, reserved
+
+    const uint32_t InfoHeader = 0x1C, VolumeSize = 0x11;
+    const uint32_t PathAt = InfoHeader + VolumeSize, SuffixAt = PathAt + static_cast<uint32_t>(Target.size()) + 1;
+    U32(SuffixAt + 1);  // link info size
+    U32(InfoHeader);
+    U32(0x01);  // volume id and local base path
+    U32(InfoHeader);
+    U32(PathAt);
+    U32(0);  // no network location
+    U32(SuffixAt);
+    U32(VolumeSize);
+    U32(DRIVE_FIXED);
+    U32(0);     // serial number
+    U32(0x10);  // label offset: an empty label follows
+    Bytes += '\0';
+    Bytes += Target;
+    Bytes += '\0';
+    Bytes += '\0';  // empty path suffix
+    U32(0);        // no extra data
+
+    std::ofstream Out(Link, std::ios::binary);
+    Out << Bytes;
+    Out.close();
+    if (!Out) return ::testing::AssertionFailure() << "cannot write the shortcut " << Link;
     return ::testing::AssertionSuccess();
 }

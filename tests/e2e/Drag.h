@@ -15,6 +15,8 @@ bool DragSourceRunning();
 // Drags Files (paths as the program sees them) onto the screen point. Outcome
 // gets "dropped" or "refused" (the window there takes no files).
 ::testing::AssertionResult DragFiles(POINT At, const std::vector<std::string>& Files, std::string& Outcome);
+// The same for paths in UTF-16, which may hold what the code page cannot.
+::testing::AssertionResult DragFiles(POINT At, const std::vector<std::wstring>& Files, std::string& Outcome);
 // The middle of a window, in screen pixels.
 POINT MiddleOf(HWND Wnd);
 // A shortcut at Link to Target.
