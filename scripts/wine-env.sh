@@ -10,7 +10,9 @@ _qroot=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# winemenubuilder would turn every shortcut a test saves into a desktop
+# entry of the machine's own; nothing here wants one.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # A kernel without 32-bit user code segments (seen on some VMs) cannot run
 # wine's 32-bit loader; qemu's user-mode emulator can, registered through
