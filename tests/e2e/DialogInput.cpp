@@ -17,6 +17,15 @@ INPUT KeyInput(WORD VirtualKey, bool Up) {
     return In;
 }
 
+// A window that was just shown may still lie under another one while the
+// window manager settles, and a user clicks only what can be seen: wait until
+// the point belongs to Wnd's window (if it never does, the click goes anyway
+// and the test's own checks tell what it reached).
+void WaitUntilSeen(HWND Wnd, POINT Screen) {
+    const HWND Root = GetAncestor(Wnd, GA_ROOT);
+    WaitUntil([&] { return GetAncestor(WindowFromPoint(Screen), GA_ROOT) == Root; }, ShortWait);
+}
+
 void Send(std::vector<INPUT> Inputs) {
     SendInput(static_cast<UINT>(Inputs.size()), Inputs.data(), sizeof(INPUT));
     Sleep(50);
@@ -85,11 +94,14 @@ void ClickAt(int X, int Y, bool Right) {
 void ClickWindow(HWND Wnd, bool Right) {
     RECT R = {};
     GetWindowRect(Wnd, &R);
-    ClickAt((R.left + R.right) / 2, (R.top + R.bottom) / 2, Right);
+    const POINT Middle = {(R.left + R.right) / 2, (R.top + R.bottom) / 2};
+    WaitUntilSeen(Wnd, Middle);
+    ClickAt(Middle.x, Middle.y, Right);
 }
 
 void ClickClient(HWND Wnd, POINT Client, bool Right) {
     ClientToScreen(Wnd, &Client);
+    WaitUntilSeen(Wnd, Client);
     ClickAt(Client.x, Client.y, Right);
 }
 

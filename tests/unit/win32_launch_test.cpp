@@ -50,7 +50,9 @@ std::vector<Record> ReadRecords(const std::string& Log) {
     return Out;
 }
 
-// Processes this one started, as the system lists them.
+// Processes this one started, as the system lists them. Wine starts its
+// desktop process, explorer.exe, as a child of the first program that needs
+// the desktop, which may be this one: that is no start of ours.
 int ChildCount() {
     HANDLE Snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (Snap == INVALID_HANDLE_VALUE) return -1;
@@ -58,7 +60,7 @@ int ChildCount() {
     E.dwSize = sizeof E;
     int N = 0;
     for (BOOL More = Process32First(Snap, &E); More; More = Process32Next(Snap, &E))
-        if (E.th32ParentProcessID == GetCurrentProcessId()) ++N;
+        if (E.th32ParentProcessID == GetCurrentProcessId() && lstrcmpiA(E.szExeFile, "explorer.exe") != 0) ++N;
     CloseHandle(Snap);
     return N;
 }
