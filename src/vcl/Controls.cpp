@@ -350,7 +350,15 @@ void TControl::WMMouseButton(TMessage& Message, bool SystemClicks) {
             FClickBegun = false;
             FLeftPressed = false;
             if (Style & csCaptureMouse) SetMouseCapture(false);
-            if (Clicked && ClientRect().Contains({X, Y})) Click();
+            // A click whose handler fails is still a release: the control
+            // hears of it before the failure is reported, or a button would
+            // stay pressed behind the error box.
+            try {
+                if (Clicked && ClientRect().Contains({X, Y})) Click();
+            } catch (...) {
+                MouseUp(mbLeft, Shift, X, Y);
+                throw;
+            }
             MouseUp(mbLeft, Shift, X, Y);
             break;
         }

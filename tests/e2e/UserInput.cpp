@@ -94,6 +94,34 @@ HWND EditIn(HWND Combo) {
     return Edit;
 }
 
+// What an edit of another process holds: GetWindowText would give the text it
+// was made with, not what has been typed into it since.
+std::wstring AskedText(HWND Edit) {
+    wchar_t Text[1024] = {};
+    DWORD_PTR Length = 0;
+    if (!SendMessageTimeoutW(Edit, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(Text), SMTO_NORMAL, ShortWait, &Length))
+        return L"";
+    return std::wstring(Text, Length < 1024 ? Length : 0);
+}
+
+HWND FocusOf(HWND Wnd) {
+    GUITHREADINFO Info = {};
+    Info.cbSize = sizeof Info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(Wnd, nullptr), &Info) ? Info.hwndFocus : nullptr;
+}
+
+// Where the keys go in the dialog's thread, for failure messages.
+std::string InputState(HWND Wnd) {
+    DWORD Pid = 0;
+    GUITHREADINFO Info = {};
+    Info.cbSize = sizeof Info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(Wnd, &Pid), &Info)) return "no thread information";
+    auto Name = [](HWND W) { return W ? ClassOf(W) + "/" + std::to_string(GetDlgCtrlID(W)) : std::string("none"); };
+    return "active " + Name(Info.hwndActive) + ", focus " + Name(Info.hwndFocus) + ", capture " +
+           Name(Info.hwndCapture) + ", foreground " + Name(GetForegroundWindow()) + ", other windows " +
+           std::to_string(OtherVisibleWindows(Pid, Wnd));
+}
+
 bool Foreground(HWND Wnd) {
     return WaitUntil(
         [&] {
@@ -219,20 +247,31 @@ int OtherVisibleWindows(DWORD ProcessId, HWND Form) {
     return Failure;
 }
 
-std::wstring OpenDialog::Name() const { return WideTextOf(NameEdit); }
+std::wstring OpenDialog::Name() const { return AskedText(NameEdit); }
 
 ::testing::AssertionResult OpenDialog::Choose(const std::wstring& Text) const {
     if (!Foreground(Box)) return ::testing::AssertionFailure() << "the dialog does not come to the foreground";
-    LeftClick(NameEdit);
-    // Whatever the dialog offers is selected, so that typing replaces it.
-    DWORD_PTR Ignored;
-    SendMessageTimeoutW(NameEdit, EM_SETSEL, 0, -1, SMTO_NORMAL, ShortWait, &Ignored);
+    // The box has the keyboard focus when the dialog opens; a click into it
+    // would race with the keys below, since the dialog takes the mouse and the
+    // keys in the order they came but a sent message ahead of both.
+    if (!WaitUntil([&] { return FocusOf(Box) == NameEdit; }, ShortWait)) {
+        LeftClick(NameEdit);
+        if (!WaitUntil([&] { return FocusOf(Box) == NameEdit; }, ShortWait))
+            return ::testing::AssertionFailure() << "the file name box takes no focus; " << InputState(Box);
+    }
+    // Whatever the dialog offers is selected with the keys and deleted.
+    Send({KeyInput(VK_HOME, 0, 0), KeyInput(VK_HOME, 0, KEYEVENTF_KEYUP), KeyInput(VK_SHIFT, 0, 0),
+          KeyInput(VK_END, 0, 0), KeyInput(VK_END, 0, KEYEVENTF_KEYUP), KeyInput(VK_SHIFT, 0, KEYEVENTF_KEYUP),
+          KeyInput(VK_DELETE, 0, 0), KeyInput(VK_DELETE, 0, KEYEVENTF_KEYUP)});
+    if (!WaitUntil([&] { return AskedText(NameEdit).empty(); }, ShortWait))
+        return ::testing::AssertionFailure() << "the name the dialog offers cannot be deleted; the box holds \""
+                                             << Narrow(AskedText(NameEdit)) << "\"; " << InputState(Box);
     // Characters with a key of their own are typed; Wine's SendInput drops
     // KEYEVENTF_UNICODE ones, so the others (Japanese, say) go to the box as
     // the WM_CHAR messages a keyboard would make, each once the typing before
     // it has arrived, so that the order holds.
     for (wchar_t C : Text) {
-        const std::wstring Before = WideTextOf(NameEdit);
+        const std::wstring Before = AskedText(NameEdit);
         const SHORT Key = C < 0x80 ? VkKeyScanW(C) : -1;
         if (Key != -1) {
             std::vector<INPUT> Keys;
@@ -244,12 +283,12 @@ std::wstring OpenDialog::Name() const { return WideTextOf(NameEdit); }
         } else {
             PostMessageW(NameEdit, WM_CHAR, C, 1);
         }
-        if (!WaitUntil([&] { return WideTextOf(NameEdit).size() > Before.size(); }, ShortWait))
+        if (!WaitUntil([&] { return AskedText(NameEdit).size() > Before.size(); }, ShortWait))
             return ::testing::AssertionFailure() << "a typed character does not arrive; the box holds \""
-                                                 << Narrow(WideTextOf(NameEdit)) << "\"";
+                                                 << Narrow(AskedText(NameEdit)) << "\"; " << InputState(Box);
     }
-    if (!WaitUntil([&] { return WideTextOf(NameEdit) == Text; }, ShortWait)) {
-        const std::wstring Seen = WideTextOf(NameEdit);
+    if (!WaitUntil([&] { return AskedText(NameEdit) == Text; }, ShortWait)) {
+        const std::wstring Seen = AskedText(NameEdit);
         return ::testing::AssertionFailure() << "typing gave \"" << Narrow(Seen) << "\" in the file name box";
     }
     return Accept();

@@ -336,6 +336,23 @@ TEST_F(Controls, FailuresInHandlersGoToTheHookAndNeverOutOfTheWindowProcedure) {
     EXPECT_EQ(Boxes[0].Text, L"書き込めません");
 }
 
+TEST_F(Controls, AReleaseWhoseClickFailsStillReachesTheControlBeforeTheFailureIsReported) {
+    Scene S;
+    std::vector<std::string> Events;
+    SetExceptionHook([&](const Exception&) { Events.push_back("reported"); });
+    S.A->OnClick = [&](TObject*) {
+        Events.push_back("click");
+        throw Exception(L"登録できません");
+    };
+    S.A->OnMouseUp = [&](TObject*, TMouseButton B, TShiftState, int X, int Y) {
+        Events.push_back("up " + std::to_string(B == mbLeft) + " " + std::to_string(X) + "," + std::to_string(Y));
+    };
+    SendMouse(S.A, wm::LButtonDown, 5, 6);
+    SendMouse(S.A, wm::LButtonUp, 5, 6);
+    EXPECT_EQ(Events, (std::vector<std::string>{"click", "up 1 5,6", "reported"}));
+    SetExceptionHook(nullptr);
+}
+
 TEST_F(Controls, NotificationsAreReflectedToTheControlThatSentThem) {
     Scene S;
     S.A->Answer = 77;

@@ -1,0 +1,198 @@
+// Registering programs as a user does: a click on an empty slot, a name typed
+// into the real open-file dialog, what the slot then shows, and the file after
+// the close.
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include "IniDoc.h"
+#include "MainWindow.h"
+#include "Recorder.h"
+#include "Session.h"
+#include "UserInput.h"
+
+namespace {
+
+const std::string ShowTools = "\x95\x5C\x8E\xA6\x83\x63\x81\x5B\x83\x8B";  // 表示ツール, 0x5C as a trail byte
+
+// Brings the main window forward as a user's click would, clicks the slot and
+// waits for the open-file dialog.
+::testing::AssertionResult OpenFor(const QuontaSession& Run, HWND Button, OpenDialog& Dialog) {
+    if (!WaitUntil([&] { SetForegroundWindow(Run.Form()); return GetForegroundWindow() == Run.Form(); }, ShortWait))
+        return ::testing::AssertionFailure() << "the main window does not come to the foreground";
+    LeftClick(Button);
+    return Dialog.Find(Run.ProcessId(), LongWait);
+}
+
+// The short (8.3) form of an existing path, as the system gives it, in ANSI bytes.
+std::string ShortFormOf(const std::wstring& Path) {
+    wchar_t Short[MAX_PATH] = {};
+    const DWORD Length = GetShortPathNameW(Path.c_str(), Short, MAX_PATH);
+    if (Length == 0 || Length >= MAX_PATH) return "";
+    return Narrow(std::wstring(Short, Length));
+}
+
+std::string NamePart(const std::string& Path) { return Path.substr(Path.find_last_of('\\') + 1); }
+
+// Under Wine on the emulated machine here the open-file dialog now and then
+// never shows: its thread stops answering while the system sets the dialog
+// up, on a first opening as well as on a later one, for longer than any wait.
+// Each case has a run of the program of its own, so that a run whose dialog
+// does not show within the wait can be ended and the case tried afresh.
+// Left out of runs until that is understood: on a busy machine even three
+// attempts of a case do not always get a dialog that shows.
+constexpr int Attempts = 3;
+
+enum class Outcome { Registered, Cancelled, Refused };
+
+struct Case {
+    const char* What;
+    std::wstring Typed;  // what the user types into the file name box
+    Outcome Ends;
+    Face Shows;
+    std::string Path;  // what the slot holds afterwards
+    std::string Hint;
+};
+
+TEST(SlotRegister, DISABLED_ThroughTheOpenDialogTheSlotShowsItsProgramAndTheCloseSavesIt) {
+    QuontaSession Run;
+    const std::string F = Run.Folder();
+    const std::string Tool = F + "\\with blank\\tool.exe";
+    const std::string Japanese = F + "\\" + ShowTools + "\\" + ShowTools + ".exe";
+    ASSERT_TRUE(PlaceRecorder(Tool));
+    ASSERT_TRUE(PlaceRecorder(Japanese));
+    // An existing file whose name the code page cannot hold: the system gives it
+    // a short form, which is what registers.
+    const std::wstring Accented = Wide(F) + L"\\caf\u00E9.exe";
+    ASSERT_TRUE(CopyFileW(Wide(Tool).c_str(), Accented.c_str(), TRUE));
+    const std::string AccentedShort = ShortFormOf(Accented);
+    ASSERT_NE(AccentedShort, "") << "the system gives the accented name no short form";
+    ASSERT_EQ(AccentedShort.find('?'), std::string::npos);
+    const std::string ShortName = NamePart(AccentedShort);
+    // A name outside the code page without a short form, since no such file exists.
+    const std::wstring Foreign = Wide(F) + L"\\caf\u00E9 \uD55C.exe";
+
+    const Case Cases[] = {
+        {"a program in a folder with a blank", Wide(Tool), Outcome::Registered, Face::Icon, Tool, "tool"},
+        {"a name that does not exist", Wide(F + "\\nothing here.exe"), Outcome::Registered, Face::Plain,
+         F + "\\nothing here.exe", "nothing here"},
+        {"a name of four bytes", Wide(F + "\\abcd"), Outcome::Registered, Face::Plain, F + "\\abcd", ""},
+        {"a name of five bytes", Wide(F + "\\setup"), Outcome::Registered, Face::Plain, F + "\\setup", "s"},
+        {"a Japanese folder and name", Wide(Japanese), Outcome::Registered, Face::Icon, Japanese, ShowTools},
+        {"cancelled", Wide(Tool), Outcome::Cancelled, Face::Plain, "", ""},
+        {"an existing name outside the code page", Accented, Outcome::Registered, Face::Icon, AccentedShort,
+         ShortName.substr(0, ShortName.size() > 4 ? ShortName.size() - 4 : 0)},
+        {"a missing name outside the code page", Foreign, Outcome::Refused, Face::Plain, "", ""},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        const int Slot = 2;
+        MainWindow Window;
+        OpenDialog Dialog;
+        ::testing::AssertionResult Opened = ::testing::AssertionFailure();
+        for (int Attempt = 1; Attempt <= Attempts && !Opened; ++Attempt) {
+            if (Attempt > 1) {
+                std::printf("the open-file dialog did not show (%s); the case is tried again\n",
+                            Opened.message());
+                TerminateProcess(Run.Process(), 1);
+                ASSERT_TRUE(Run.WaitForExit(LongWait));
+                DeleteFileA(Run.IniPath().c_str());
+            }
+            ASSERT_TRUE(Run.Start());
+            Window = MainWindow();
+            EXPECT_TRUE(Window.Find(Run.Process(), Run.Form()));
+            ASSERT_TRUE(Window.Complete());
+            Opened = OpenFor(Run, Window.Buttons[Slot], Dialog);
+        }
+        ASSERT_TRUE(Opened);
+        const DWORD Pid = Run.ProcessId();
+        EXPECT_EQ(Dialog.Name(), L"") << "before the first choice the dialog offers nothing";
+        if (C.Ends == Outcome::Cancelled) {
+            ASSERT_TRUE(Dialog.Cancel());
+        } else {
+            ASSERT_TRUE(Dialog.Choose(C.Typed));
+        }
+        if (C.Ends == Outcome::Refused) {
+            MessageBoxWindow Box;
+            ASSERT_TRUE(Box.Find(Pid, LongWait));
+            EXPECT_EQ(Box.Caption(), L"Quonta");
+            EXPECT_NE(Box.Text().find(L"登録できません"), std::wstring::npos) << Narrow(Box.Text());
+            EXPECT_NE(Box.Text().find(C.Typed), std::wstring::npos)
+                << "the message does not name the file: " << Narrow(Box.Text());
+            EXPECT_TRUE(Box.HasButton(IDOK));
+            Box.Press(IDOK);
+            ASSERT_TRUE(WaitUntil([&] { return !IsWindow(Box.Box) || !IsWindowVisible(Box.Box); }, ShortWait));
+        }
+        ASSERT_TRUE(Run.Settle());
+        EXPECT_TRUE(ShowsFace(Window.Buttons[Slot], C.Shows));
+        SlotTooltips Tips;
+        EXPECT_TRUE(ReadTooltips(Window, Tips));
+        EXPECT_EQ(Visible(Tips.Text[Slot]), Visible(C.Hint));
+        EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0);
+
+        const Placement Shown = PlacementOf(Run.Form());
+        ASSERT_TRUE(RequestClose(Run.Form(), CloseRequest::CloseMessage));
+        ASSERT_TRUE(Run.WaitForExit(LongWait));
+        LauncherState State;
+        if (C.Ends == Outcome::Registered) State.Slots[Slot] = {1, C.Path, C.Hint};
+        IniDoc Expected;
+        ApplySave(Expected, Shown, State);
+        std::string Saved;
+        ASSERT_TRUE(Run.ReadSettings(Saved));
+        EXPECT_TRUE(SameBytes(Expected.Text(), Saved));
+        ASSERT_TRUE(DeleteFileA(Run.IniPath().c_str()));  // the next run starts without settings
+    }
+}
+
+TEST(SlotRegister, DISABLED_TheSecondRegistrationOffersTheFileChosenFirst) {
+    QuontaSession Run;
+    const std::string Tool = Run.Folder() + "\\with blank\\tool.exe";
+    ASSERT_TRUE(PlaceRecorder(Tool));
+    MainWindow Window;
+    ::testing::AssertionResult Done = ::testing::AssertionFailure();
+    for (int Attempt = 1; Attempt <= Attempts && !Done; ++Attempt) {
+        if (Attempt > 1) {
+            std::printf("the open-file dialog did not show (%s); the case is tried again\n", Done.message());
+            TerminateProcess(Run.Process(), 1);
+            ASSERT_TRUE(Run.WaitForExit(LongWait));
+            DeleteFileA(Run.IniPath().c_str());
+        }
+        ASSERT_TRUE(Run.Start());
+        Window = MainWindow();
+        EXPECT_TRUE(Window.Find(Run.Process(), Run.Form()));
+        ASSERT_TRUE(Window.Complete());
+        OpenDialog First;
+        Done = OpenFor(Run, Window.Buttons[1], First);
+        if (!Done) continue;
+        ASSERT_TRUE(First.Choose(Wide(Tool)));
+        ASSERT_TRUE(Run.Settle());
+        OpenDialog Second;
+        Done = OpenFor(Run, Window.Buttons[5], Second);
+        if (!Done) continue;
+        EXPECT_EQ(Narrow(Second.Name()), "tool.exe") << "the file name the dialog offers";
+        // Taken as offered, it is the same file, from the folder the dialog opened in.
+        ASSERT_TRUE(Second.Accept());
+    }
+    ASSERT_TRUE(Done);
+    ASSERT_TRUE(Run.Settle());
+    LauncherState State;
+    for (int Slot : {1, 5}) {
+        State.Slots[Slot] = {1, Tool, "tool"};
+        EXPECT_TRUE(ShowsFace(Window.Buttons[Slot], Face::Icon)) << "slot " << Slot;
+    }
+    SlotTooltips Tips;
+    EXPECT_TRUE(ReadTooltips(Window, Tips));
+    EXPECT_EQ(Tips.Text[1], "tool");
+    EXPECT_EQ(Tips.Text[5], "tool");
+
+    const Placement Shown = PlacementOf(Run.Form());
+    ASSERT_TRUE(RequestClose(Run.Form(), CloseRequest::CloseMessage));
+    ASSERT_TRUE(Run.WaitForExit(LongWait));
+    IniDoc Expected;
+    ApplySave(Expected, Shown, State);
+    std::string Saved;
+    ASSERT_TRUE(Run.ReadSettings(Saved));
+    EXPECT_TRUE(SameBytes(Expected.Text(), Saved));
+}
+
+}  // namespace
