@@ -475,3 +475,13 @@ Face Classify(const Capture& C, std::string& Why) {
                                          << Names[static_cast<int>(Seen)] << ", not "
                                          << Names[static_cast<int>(Expected)] << ": " << Why;
 }
+
+::testing::AssertionResult ClosesAndSaves(QuontaSession& Run, IniDoc Expected, const LauncherState& State) {
+    const Placement Shown = PlacementOf(Run.Form());
+    if (::testing::AssertionResult Sent = RequestClose(Run.Form(), CloseRequest::CloseMessage); !Sent) return Sent;
+    if (!Run.WaitForExit(LongWait)) return ::testing::AssertionFailure() << "the program does not end";
+    ApplySave(Expected, Shown, State);
+    std::string Saved;
+    if (!Run.ReadSettings(Saved)) return ::testing::AssertionFailure() << "no settings file after the close";
+    return SameBytes(Expected.Text(), Saved);
+}

@@ -23,6 +23,12 @@ SIZE ClientSize(HWND Wnd);
 SIZE OuterSizeFor(HWND Form);
 Placement PlacementOf(HWND Form);
 
+class QuontaSession;
+// Closes the program with WM_CLOSE and compares the settings file it leaves
+// with Expected once the close's save (the window's placement and State) is
+// applied to it.
+::testing::AssertionResult ClosesAndSaves(QuontaSession& Run, IniDoc Expected, const LauncherState& State);
+
 // The window tree the program must have: the form, its only child (the page
 // control), the three tab sheets and the fifteen slot buttons.
 struct MainWindow {

@@ -77,14 +77,7 @@ TEST(SlotDelete, AskedForEverySlotNoKeepsItYesEmptiesItAndTheCloseSavesIt) {
     ASSERT_TRUE(Run.Settle());
     EXPECT_TRUE(ShowsFace(Window.Buttons[4], Face::Plain));
 
-    const Placement Shown = PlacementOf(Run.Form());
-    ASSERT_TRUE(RequestClose(Run.Form(), CloseRequest::CloseMessage));
-    ASSERT_TRUE(Run.WaitForExit(LongWait));
-    IniDoc Expected(Input);
-    ApplySave(Expected, Shown, State);
-    std::string Saved;
-    ASSERT_TRUE(Run.ReadSettings(Saved));
-    EXPECT_TRUE(SameBytes(Expected.Text(), Saved));
+    EXPECT_TRUE(ClosesAndSaves(Run, IniDoc(Input), State));
 }
 
 }  // namespace

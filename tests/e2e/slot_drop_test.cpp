@@ -213,14 +213,7 @@ TEST(SlotDrop, DroppedProgramsAndShortcutsRegisterDocumentsOpenWithTheSlotsProgr
     EXPECT_EQ(Later[1].CommandLine, Quoted(Tool) + " " + Quoted(ShortKorean) + " " + Quoted(Plain));
     EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0);
 
-    const Placement Shown = PlacementOf(Run.Form());
-    ASSERT_TRUE(RequestClose(Run.Form(), CloseRequest::CloseMessage));
-    ASSERT_TRUE(Run.WaitForExit(LongWait));
-    IniDoc Expected(Input);
-    ApplySave(Expected, Shown, State);
-    std::string Saved;
-    ASSERT_TRUE(Run.ReadSettings(Saved));
-    EXPECT_TRUE(SameBytes(Expected.Text(), Saved));
+    EXPECT_TRUE(ClosesAndSaves(Run, IniDoc(Input), State));
 }
 
 TEST(SlotDrop, DropsBehindTheDialogOrAMessageBoxChangeNothingAndManyFilesStartTheProgramOnce) {
@@ -299,14 +292,7 @@ TEST(SlotDrop, DropsBehindTheDialogOrAMessageBoxChangeNothingAndManyFilesStartTh
     for (int Slot : {1, 4, 5}) EXPECT_TRUE(ShowsFace(Window.Buttons[Slot], Face::Plain)) << "slot " << Slot;
     EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0);
 
-    const Placement Shown = PlacementOf(Run.Form());
-    ASSERT_TRUE(RequestClose(Run.Form(), CloseRequest::CloseMessage));
-    ASSERT_TRUE(Run.WaitForExit(LongWait));
-    IniDoc Expected(Input);
-    ApplySave(Expected, Shown, State);
-    std::string Saved;
-    ASSERT_TRUE(Run.ReadSettings(Saved));
-    EXPECT_TRUE(SameBytes(Expected.Text(), Saved));
+    EXPECT_TRUE(ClosesAndSaves(Run, IniDoc(Input), State));
 }
 
 }  // namespace

@@ -130,14 +130,7 @@ TEST(SlotLaunch, ClicksStartExactlyTheRegisteredProgramAndNothingElse) {
     EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0) << "something showed";
 
     // Launching changes nothing that the close saves.
-    const Placement Shown = PlacementOf(Run.Form());
-    ASSERT_TRUE(RequestClose(Run.Form(), CloseRequest::CloseMessage));
-    ASSERT_TRUE(Run.WaitForExit(LongWait));
-    IniDoc Expected(Input);
-    ApplySave(Expected, Shown, State);
-    std::string Saved;
-    ASSERT_TRUE(Run.ReadSettings(Saved));
-    EXPECT_TRUE(SameBytes(Expected.Text(), Saved));
+    EXPECT_TRUE(ClosesAndSaves(Run, IniDoc(Input), State));
 }
 
 }  // namespace

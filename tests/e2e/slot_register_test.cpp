@@ -185,14 +185,7 @@ TEST(SlotRegister, DISABLED_TheSecondRegistrationOffersTheFileChosenFirst) {
     EXPECT_EQ(Tips.Text[1], "tool");
     EXPECT_EQ(Tips.Text[5], "tool");
 
-    const Placement Shown = PlacementOf(Run.Form());
-    ASSERT_TRUE(RequestClose(Run.Form(), CloseRequest::CloseMessage));
-    ASSERT_TRUE(Run.WaitForExit(LongWait));
-    IniDoc Expected;
-    ApplySave(Expected, Shown, State);
-    std::string Saved;
-    ASSERT_TRUE(Run.ReadSettings(Saved));
-    EXPECT_TRUE(SameBytes(Expected.Text(), Saved));
+    EXPECT_TRUE(ClosesAndSaves(Run, IniDoc(), State));
 }
 
 }  // namespace
