@@ -35,7 +35,7 @@ drag=$(mktemp -d)
 drag_pid=
 cleanup() {
   [ -n "$drag_pid" ] && kill "$drag_pid" 2>/dev/null
-  rm -rf "$log" "$drag"
+  rm -rf "$log" "$log.again" "$drag"
 }
 trap cleanup EXIT
 # The X11 drag source that drop tests use, serving requests through $drag.
@@ -46,10 +46,32 @@ if /usr/bin/python3 -c 'import Xlib' 2>/dev/null; then
 else
   echo "e2e: python3-xlib is missing: drop tests will fail" >&2
 fi
-timeout "${QUONTA_E2E_TIMEOUT:-1200}" "$WINE" "$driver" --gtest_color=no "--quonta=Z:$(realpath "$exe" | tr / '\\\\')" "$@" >"$log" 2>&1
+quonta="--quonta=Z:$(realpath "$exe" | tr / '\\\\')"
+drive() {  # log-file [driver arguments]
+  local out=$1
+  shift
+  timeout "${QUONTA_E2E_TIMEOUT:-1200}" "$WINE" "$driver" --gtest_color=no "$quonta" "$@" >"$out" 2>&1
+  local rc=$?
+  tr -d '\r' <"$out" >"$out.txt" && mv "$out.txt" "$out"
+  cat "$out"
+  return $rc
+}
+
+# Cases of log $1 that failed on one check only, and that check found no
+# open-file dialog: Wine's dialog, run under the emulator, now and then never
+# shows (a bare GetOpenFileNameW loop does the same), whatever the program.
+failed_on_the_dialog_alone() {
+  local name section
+  for name in $(sed -nE 's/^\[  FAILED  \] ([^ ]+) \([0-9]+ ms\)$/\1/p' "$1"); do
+    section=$(awk -v n="$name" '$0 == "[ RUN      ] " n {on = 1} on {print} on && index($0, "[  FAILED  ] " n " (") == 1 {exit}' "$1")
+    if [ "$(grep -c ': Failure$' <<<"$section")" -eq 1 ] && grep -q 'no open-file dialog' <<<"$section"; then
+      echo "$name"
+    fi
+  done
+}
+
+drive "$log" "$@"
 status=$?
-tr -d '\r' <"$log" >"$log.txt" && mv "$log.txt" "$log"
-cat "$log"
 
 ran=$(sed -nE 's/^\[==========\] ([0-9]+) tests? from .* ran\..*/\1/p' "$log" | tail -n 1)
 failed=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below:.*/\1/p' "$log" | tail -n 1)
@@ -66,6 +88,18 @@ if [ "$status" -ne 0 ] && [ "$failed" -eq 0 ]; then
   echo "e2e: the driver ended with status $status although no test failed" >&2
   failed=1
   ran=$((ran + 1))
+fi
+if [ "$failed" -gt 0 ]; then
+  mapfile -t again < <(failed_on_the_dialog_alone "$log")
+  if [ "${#again[@]}" -gt 0 ]; then
+    echo "e2e: the open-file dialog never showed in ${again[*]}: once more, alone"
+    drive "$log.again" "$@" "--gtest_filter=$(IFS=:; echo "${again[*]}")"
+    again_ran=$(sed -nE 's/^\[==========\] ([0-9]+) tests? from .* ran\..*/\1/p' "$log.again" | tail -n 1)
+    again_failed=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below:.*/\1/p' "$log.again" | tail -n 1)
+    if [ "${again_ran:-0}" -eq "${#again[@]}" ]; then
+      failed=$((failed - ${#again[@]} + ${again_failed:-0}))
+    fi
+  fi
 fi
 summary $((ran - failed)) "$failed"
 [ "$failed" -eq 0 ]
