@@ -96,3 +96,11 @@ bool WaitUntil(Predicate Done, DWORD TimeoutMs) {
 // waits are generous; they end as soon as the awaited state is there.
 constexpr DWORD LongWait = 90000;
 constexpr DWORD ShortWait = 15000;
+
+// Wine's open-file dialog asks the volume of its folder for a label. That
+// request completes in another process, and now and then the answer comes
+// back before the asking thread waits for it; the server then interrupts the
+// thread with a signal, and under the emulator here a thread so interrupted
+// never runs again: the dialog never shows. A dialog that shows does so in a
+// second or two, so this wait ends a hung run early enough to try again.
+constexpr DWORD DialogWait = 30000;

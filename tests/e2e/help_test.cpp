@@ -309,7 +309,7 @@ TEST(Help, AfterARegistrationInAnotherFolderTheHelpIsStillFound) {
     const RECT Slot = BoundsInParent(Window.Buttons[1]);
     ASSERT_TRUE(ClickAt(ScreenPoint(Window.Buttons[1], (Slot.right - Slot.left) / 2, (Slot.bottom - Slot.top) / 2),
                         false));
-    HWND Dialog = Run.WaitForWindow("#32770", LongWait);
+    HWND Dialog = Run.WaitForWindow("#32770", DialogWait);
     ASSERT_NE(Dialog, nullptr) << "no open-file dialog after clicking the empty slot";
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == Dialog; }, ShortWait));
     std::wstring Path(Tool.begin(), Tool.end());  // the test folders are ASCII

@@ -70,7 +70,7 @@ TEST(SlotDelete, AskedForEverySlotNoKeepsItYesEmptiesItAndTheCloseSavesIt) {
     // A click on the slot that was inert now opens the dialog to register it.
     LeftClick(Window.Buttons[4]);
     OpenDialog Dialog;
-    ASSERT_TRUE(Dialog.Find(Pid, LongWait)) << "enabled " << IsWindowEnabled(Run.Form()) << " foreground "
+    ASSERT_TRUE(Dialog.Find(Pid, DialogWait)) << "enabled " << IsWindowEnabled(Run.Form()) << " foreground "
                                             << (GetForegroundWindow() == Run.Form()) << " other windows "
                                             << OtherVisibleWindows(Pid, Run.Form());
     ASSERT_TRUE(Dialog.Cancel());

@@ -239,7 +239,7 @@ TEST(SlotDrop, DropsBehindTheDialogOrAMessageBoxChangeNothingAndManyFilesStartTh
     // changes nothing, then or later.
     LeftClick(Window.Buttons[1]);
     OpenDialog Dialog;
-    ASSERT_TRUE(Dialog.Find(Pid, LongWait));
+    ASSERT_TRUE(Dialog.Find(Pid, DialogWait));
     ASSERT_TRUE(MoveOffTheForm(Dialog.Box, Run.Form()));
     ASSERT_TRUE(Run.Settle()) << "the program does not answer behind the dialog";
     ASSERT_TRUE(DragFiles(MiddleOf(Window.Buttons[5]), {Prog}, Outcome));

@@ -21,7 +21,7 @@ const std::string ShowTools = "\x95\x5C\x8E\xA6\x83\x63\x81\x5B\x83\x8B";  // è¡
     if (!WaitUntil([&] { SetForegroundWindow(Run.Form()); return GetForegroundWindow() == Run.Form(); }, ShortWait))
         return ::testing::AssertionFailure() << "the main window does not come to the foreground";
     LeftClick(Button);
-    return Dialog.Find(Run.ProcessId(), LongWait);
+    return Dialog.Find(Run.ProcessId(), DialogWait);
 }
 
 // The short (8.3) form of an existing path, as the system gives it, in ANSI bytes.
@@ -34,14 +34,9 @@ std::string ShortFormOf(const std::wstring& Path) {
 
 std::string NamePart(const std::string& Path) { return Path.substr(Path.find_last_of('\\') + 1); }
 
-// Under Wine on the emulated machine here the open-file dialog now and then
-// never shows: its thread stops answering while the system sets the dialog
-// up, on a first opening as well as on a later one, for longer than any wait.
-// Each case has a run of the program of its own, so that a run whose dialog
-// does not show within the wait can be ended and the case tried afresh.
-// Left out of runs until that is understood: on a busy machine even three
-// attempts of a case do not always get a dialog that shows.
-constexpr int Attempts = 3;
+// A run whose open-file dialog hangs (see DialogWait) is ended and the case
+// tried afresh in a new run; here about one opening in ten hangs.
+constexpr int Attempts = 4;
 
 enum class Outcome { Registered, Cancelled, Refused };
 
@@ -54,7 +49,7 @@ struct Case {
     std::string Hint;
 };
 
-TEST(SlotRegister, DISABLED_ThroughTheOpenDialogTheSlotShowsItsProgramAndTheCloseSavesIt) {
+TEST(SlotRegister, ThroughTheOpenDialogTheSlotShowsItsProgramAndTheCloseSavesIt) {
     QuontaSession Run;
     const std::string F = Run.Folder();
     const std::string Tool = F + "\\with blank\\tool.exe";
@@ -144,7 +139,7 @@ TEST(SlotRegister, DISABLED_ThroughTheOpenDialogTheSlotShowsItsProgramAndTheClos
     }
 }
 
-TEST(SlotRegister, DISABLED_TheSecondRegistrationOffersTheFileChosenFirst) {
+TEST(SlotRegister, TheSecondRegistrationOffersTheFileChosenFirst) {
     QuontaSession Run;
     const std::string Tool = Run.Folder() + "\\with blank\\tool.exe";
     ASSERT_TRUE(PlaceRecorder(Tool));
