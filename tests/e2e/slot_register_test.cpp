@@ -38,6 +38,16 @@ std::string NamePart(const std::string& Path) { return Path.substr(Path.find_las
 // tried afresh in a new run; here about one opening in ten hangs.
 constexpr int Attempts = 4;
 
+// Ends a run whose dialog did not show, and its settings, so that the case
+// starts afresh.
+bool EndHungRun(QuontaSession& Run, const ::testing::AssertionResult& Why) {
+    std::printf("the open-file dialog did not show (%s); the case is tried again\n", Why.message());
+    TerminateProcess(Run.Process(), 1);
+    if (!Run.WaitForExit(LongWait)) return false;
+    DeleteFileA(Run.IniPath().c_str());
+    return true;
+}
+
 enum class Outcome { Registered, Cancelled, Refused };
 
 struct Case {
@@ -87,11 +97,7 @@ TEST(SlotRegister, ThroughTheOpenDialogTheSlotShowsItsProgramAndTheCloseSavesIt)
         ::testing::AssertionResult Opened = ::testing::AssertionFailure();
         for (int Attempt = 1; Attempt <= Attempts && !Opened; ++Attempt) {
             if (Attempt > 1) {
-                std::printf("the open-file dialog did not show (%s); the case is tried again\n",
-                            Opened.message());
-                TerminateProcess(Run.Process(), 1);
-                ASSERT_TRUE(Run.WaitForExit(LongWait));
-                DeleteFileA(Run.IniPath().c_str());
+                ASSERT_TRUE(EndHungRun(Run, Opened));
             }
             ASSERT_TRUE(Run.Start());
             Window = MainWindow();
@@ -147,10 +153,7 @@ TEST(SlotRegister, TheSecondRegistrationOffersTheFileChosenFirst) {
     ::testing::AssertionResult Done = ::testing::AssertionFailure();
     for (int Attempt = 1; Attempt <= Attempts && !Done; ++Attempt) {
         if (Attempt > 1) {
-            std::printf("the open-file dialog did not show (%s); the case is tried again\n", Done.message());
-            TerminateProcess(Run.Process(), 1);
-            ASSERT_TRUE(Run.WaitForExit(LongWait));
-            DeleteFileA(Run.IniPath().c_str());
+            ASSERT_TRUE(EndHungRun(Run, Done));
         }
         ASSERT_TRUE(Run.Start());
         Window = MainWindow();
