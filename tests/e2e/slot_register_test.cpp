@@ -35,8 +35,9 @@ std::string ShortFormOf(const std::wstring& Path) {
 std::string NamePart(const std::string& Path) { return Path.substr(Path.find_last_of('\\') + 1); }
 
 // A run whose open-file dialog hangs (see DialogWait) is ended and the case
-// tried afresh in a new run; here about one opening in ten hangs.
-constexpr int Attempts = 4;
+// tried afresh in a new run. Here from one opening in ten to four in ten hang,
+// and most of them while another program keeps a processor busy.
+constexpr int Attempts = 5;
 
 // Ends a run whose dialog did not show, and its settings, so that the case
 // starts afresh.
