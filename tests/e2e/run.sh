@@ -5,7 +5,7 @@
 #
 #   QUONTA_E2E_BUILD    the Win32 test build folder, with the driver (default build/win32-tests)
 #   QUONTA_E2E_EXE      the quonta.exe under test (default build/win32/quonta.exe, the product)
-#   QUONTA_E2E_TIMEOUT  seconds before a hung driver is stopped (default 1200)
+#   QUONTA_E2E_TIMEOUT  seconds before a hung driver is stopped (default 1800)
 #   further arguments go to the driver (e.g. --gtest_filter=FirstStart.*)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -50,7 +50,7 @@ quonta="--quonta=Z:$(realpath "$exe" | tr / '\\\\')"
 drive() {  # log-file [driver arguments]
   local out=$1
   shift
-  timeout "${QUONTA_E2E_TIMEOUT:-1200}" "$WINE" "$driver" --gtest_color=no "$quonta" "$@" >"$out" 2>&1
+  timeout "${QUONTA_E2E_TIMEOUT:-1800}" "$WINE" "$driver" --gtest_color=no "$quonta" "$@" >"$out" 2>&1
   local rc=$?
   tr -d '\r' <"$out" >"$out.txt" && mv "$out.txt" "$out"
   cat "$out"

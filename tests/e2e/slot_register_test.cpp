@@ -35,18 +35,30 @@ std::string ShortFormOf(const std::wstring& Path) {
 std::string NamePart(const std::string& Path) { return Path.substr(Path.find_last_of('\\') + 1); }
 
 // A run whose open-file dialog hangs (see DialogWait) is ended and the case
-// tried afresh in a new run. Here from one opening in ten to four in ten hang,
-// and most of them while another program keeps a processor busy.
+// tried afresh in a new run. Here a run's first opening seldom hangs (about
+// one in ten), a later one about every other time, and either more often
+// while another program keeps a processor busy.
 constexpr int Attempts = 5;
+// For the case that needs two openings in one run.
+constexpr int AttemptsAtTwoOpenings = 10;
 
-// Ends a run whose dialog did not show, and its settings, so that the case
-// starts afresh.
-bool EndHungRun(QuontaSession& Run, const ::testing::AssertionResult& Why) {
-    std::printf("the open-file dialog did not show (%s); the case is tried again\n", Why.message());
-    TerminateProcess(Run.Process(), 1);
-    if (!Run.WaitForExit(LongWait)) return false;
-    DeleteFileA(Run.IniPath().c_str());
-    return true;
+// Starts the run for one attempt at a case. A later attempt first ends the
+// run whose dialog did not show, and its settings, so that the case starts
+// afresh.
+::testing::AssertionResult StartAttempt(QuontaSession& Run, MainWindow& Window, int Attempt,
+                                        const ::testing::AssertionResult& Last) {
+    if (Attempt > 1) {
+        std::printf("the open-file dialog did not show (%s); the case is tried again\n", Last.message());
+        TerminateProcess(Run.Process(), 1);
+        if (!Run.WaitForExit(LongWait)) return ::testing::AssertionFailure() << "the hung run does not end";
+        DeleteFileA(Run.IniPath().c_str());
+    }
+    const ::testing::AssertionResult Started = Run.Start();
+    if (!Started) return Started;
+    Window = MainWindow();
+    EXPECT_TRUE(Window.Find(Run.Process(), Run.Form()));
+    if (!Window.Complete()) return ::testing::AssertionFailure() << "the main window is not complete";
+    return ::testing::AssertionSuccess();
 }
 
 enum class Outcome { Registered, Cancelled, Refused };
@@ -97,13 +109,7 @@ TEST(SlotRegister, ThroughTheOpenDialogTheSlotShowsItsProgramAndTheCloseSavesIt)
         OpenDialog Dialog;
         ::testing::AssertionResult Opened = ::testing::AssertionFailure();
         for (int Attempt = 1; Attempt <= Attempts && !Opened; ++Attempt) {
-            if (Attempt > 1) {
-                ASSERT_TRUE(EndHungRun(Run, Opened));
-            }
-            ASSERT_TRUE(Run.Start());
-            Window = MainWindow();
-            EXPECT_TRUE(Window.Find(Run.Process(), Run.Form()));
-            ASSERT_TRUE(Window.Complete());
+            ASSERT_TRUE(StartAttempt(Run, Window, Attempt, Opened));
             Opened = OpenFor(Run, Window.Buttons[Slot], Dialog);
         }
         ASSERT_TRUE(Opened);
@@ -132,16 +138,9 @@ TEST(SlotRegister, ThroughTheOpenDialogTheSlotShowsItsProgramAndTheCloseSavesIt)
         EXPECT_EQ(Visible(Tips.Text[Slot]), Visible(C.Hint));
         EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0);
 
-        const Placement Shown = PlacementOf(Run.Form());
-        ASSERT_TRUE(RequestClose(Run.Form(), CloseRequest::CloseMessage));
-        ASSERT_TRUE(Run.WaitForExit(LongWait));
         LauncherState State;
         if (C.Ends == Outcome::Registered) State.Slots[Slot] = {1, C.Path, C.Hint};
-        IniDoc Expected;
-        ApplySave(Expected, Shown, State);
-        std::string Saved;
-        ASSERT_TRUE(Run.ReadSettings(Saved));
-        EXPECT_TRUE(SameBytes(Expected.Text(), Saved));
+        EXPECT_TRUE(ClosesAndSaves(Run, IniDoc(), State));
         ASSERT_TRUE(DeleteFileA(Run.IniPath().c_str()));  // the next run starts without settings
     }
 }
@@ -152,14 +151,8 @@ TEST(SlotRegister, TheSecondRegistrationOffersTheFileChosenFirst) {
     ASSERT_TRUE(PlaceRecorder(Tool));
     MainWindow Window;
     ::testing::AssertionResult Done = ::testing::AssertionFailure();
-    for (int Attempt = 1; Attempt <= Attempts && !Done; ++Attempt) {
-        if (Attempt > 1) {
-            ASSERT_TRUE(EndHungRun(Run, Done));
-        }
-        ASSERT_TRUE(Run.Start());
-        Window = MainWindow();
-        EXPECT_TRUE(Window.Find(Run.Process(), Run.Form()));
-        ASSERT_TRUE(Window.Complete());
+    for (int Attempt = 1; Attempt <= AttemptsAtTwoOpenings && !Done; ++Attempt) {
+        ASSERT_TRUE(StartAttempt(Run, Window, Attempt, Done));
         OpenDialog First;
         Done = OpenFor(Run, Window.Buttons[1], First);
         if (!Done) continue;
