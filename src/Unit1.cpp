@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Launch.h"
 #include "ShellFiles.h"
 #include "SysUtils.h"
 #include "Unit2.h"
@@ -170,7 +171,7 @@ void TForm1::LoadState() {
 
 void TForm1::ShowSlot(int Slot) {
     TIcon Icon;
-    Icon.ExtractFrom(SlotPath[Slot], 0);
+    Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).File, 0);
     ID[Slot]->SetIcon(&Icon);
     ID[Slot]->Hint = SlotHint[Slot];
 }
@@ -203,7 +204,7 @@ void TForm1::ID1Click(TObject* Sender) {
     int N = Button->Tag;
     if (N < 1 || N > SlotCount) return;
     if (SlotState[N] == 1) {
-        StartProgram(SlotPath[N]);
+        StartProgram(ResolveProgram(SlotPath[N]));
     } else if (SlotState[N] == 0) {
         if (!OpDlg->Execute()) return;
         RegisterSlot(Button, OpDlg->FileName);
@@ -213,7 +214,7 @@ void TForm1::ID1Click(TObject* Sender) {
 void TForm1::RegisterSlot(TIconButton* Button, const AnsiString& F) {
     const int N = Button->Tag;
     TIcon Icon;
-    Icon.ExtractFrom(F, 0);
+    Icon.ExtractFrom(ResolveProgram(F).File, 0);
     Button->Hint = DisplayName(F);
     Button->SetIcon(&Icon);
     SlotPath[N] = F;
@@ -233,7 +234,7 @@ void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files
         std::vector<AnsiString> Arguments;
         // A path the code page cannot hold raises before anything starts.
         for (const std::wstring& F : Files) Arguments.push_back(AnsiPath(F));
-        StartProgram(SlotPath[N], Arguments);
+        StartProgram(ResolveProgram(SlotPath[N]), Arguments);
     } else if (SlotState[N] == 0) {
         for (const std::wstring& F : Files) {
             const std::wstring Target = EndsWithNoCase(F, L".lnk") ? ShortcutTarget(F) : F;

@@ -1,13 +1,17 @@
 #include "ShellFiles.h"
 
-AnsiString WithArguments(const AnsiString& CommandLine, const std::vector<AnsiString>& Paths, size_t Limit) {
-    AnsiString Line = CommandLine;
-    for (const AnsiString& P : Paths) {
-        // A blank, two quotes, and the null that ends the whole.
-        if (Line.size() + P.size() + 4 > Limit) continue;
-        Line += " \"";
-        Line += P;
-        Line += '"';
+#include "SysUtils.h"
+
+AnsiString AnsiPath(const std::wstring& Path) {
+    bool Lossy = false;
+    AnsiString A = WideToAnsi(Path, &Lossy);
+    if (!Lossy) return A;
+    const std::wstring Short = ShortPathName(Path);
+    if (!Short.empty()) {
+        A = WideToAnsi(Short, &Lossy);
+        if (!Lossy) return A;
     }
-    return Line;
+    throw EUnrepresentablePath(L"次のファイルは、名前にこのシステムの文字コードで表せない文字が含まれているため、"
+                               L"登録できません。\n\n" +
+                               Path);
 }

@@ -1,7 +1,8 @@
-// Files that the shell hands the program: files dropped onto a window, the
-// targets of shortcuts, and the command line that passes paths to a program.
-// The Win32 backend asks the shell; the host backend answers from what tests
-// set (host/HostShellFiles.h).
+// Files that the shell hands the program (files dropped onto a window, the
+// targets of shortcuts) and the way their wide paths enter the ANSI code page
+// that the slot table, the settings file and the process start take. The
+// Win32 backend asks the shell and the file system; the host backend answers
+// from what tests set (host/HostShellFiles.h).
 #pragma once
 
 #include <string>
@@ -9,24 +10,30 @@
 
 #include "Classes.h"
 
-// The longest command line the system passes to a new process, in characters,
-// its terminating null included.
-constexpr size_t MaxCommandLine = 32767;
-
-// CommandLine followed by each of Paths, in order, as a blank and the path in
-// double quotes. A path that would take the whole past Limit characters (the
-// null included) is left out; the later ones that still fit are not.
-AnsiString WithArguments(const AnsiString& CommandLine, const std::vector<AnsiString>& Paths,
-                         size_t Limit = MaxCommandLine);
-
 // The files of a drop (WM_DROPFILES' handle), in the order dropped; the drop
 // is released.
 std::vector<std::wstring> TakeDroppedFiles(uintptr_t Drop);
+enum class TPathKind { Missing, File, Folder };
+// What stands at Path.
+TPathKind PathKind(const std::wstring& Path);
 // True when Path names an existing file that is not a folder.
-bool IsExistingFile(const std::wstring& Path);
+inline bool IsExistingFile(const std::wstring& Path) { return PathKind(Path) == TPathKind::File; }
 // The path a shortcut (.lnk) points at, or empty when it cannot be read.
 std::wstring ShortcutTarget(const std::wstring& Link);
-// Path in the ANSI code page; raises EUnrepresentablePath (Dialogs.h) naming
-// it when the code page cannot hold it, not even in its short form.
-AnsiString AnsiPath(const std::wstring& Path);
+// The short (8.3) form of an existing path, as the file system keeps it;
+// empty where it keeps none (a file system without them, a missing file).
+std::wstring ShortPathName(const std::wstring& Path);
 
+// A path that the ANSI code page cannot hold; the message names it and says
+// why it is refused.
+class EUnrepresentablePath : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Path in the ANSI code page. A name with characters outside the code page
+// falls back to its short form, which names the same file in plain
+// characters; where there is none, or it is no better, raises
+// EUnrepresentablePath naming Path, since a lossy conversion would store "?"
+// and name some other file, or none.
+AnsiString AnsiPath(const std::wstring& Path);

@@ -10,6 +10,7 @@
 #include "host/HostDialogs.h"
 #include "host/HostForms.h"
 #include "host/HostGui.h"
+#include "host/HostLaunch.h"
 #include "host/HostPlatform.h"
 #include "host/HostShellFiles.h"
 #include "support/IniTestFiles.h"
@@ -23,6 +24,13 @@ const std::string R = "\xA3";
 
 std::string Bracketed(const std::string& S) { return L + S + R; }
 
+// The command line of each start, in order.
+std::vector<std::string> CommandLines() {
+    std::vector<std::string> Lines;
+    for (const TProcessStart& S : HostLaunch::Get().Started) Lines.push_back(S.CommandLine);
+    return Lines;
+}
+
 class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -31,6 +39,7 @@ protected:
         HostForms::Reset();
         HostDialogs::Reset();
         HostShellFiles::Reset();
+        HostLaunch::Reset();
         App.reset(new TApplication);
         App->Initialize();
         App->SetTitle(L"Quonta");
@@ -227,12 +236,24 @@ TEST_F(MainFormTest, EmptySlotRegistersAndRegisteredSlotLaunches) {
     EXPECT_EQ(Form1->SlotPathOf(8), "C:\\Program Files\\Tools\\editor.exe");
     EXPECT_EQ(Form1->SlotHintOf(8), "editor");
     EXPECT_EQ(Form1->ID[8]->Hint, "editor");
-    EXPECT_TRUE(HostDialogs::Get().Started.empty());
+    EXPECT_TRUE(HostLaunch::Get().Started.empty());
 
     Form1->ID1Click(Form1->ID[8]);
-    EXPECT_EQ(HostDialogs::Get().Started, (std::vector<std::string>{"C:\\Program Files\\Tools\\editor.exe"}));
+    EXPECT_EQ(CommandLines(), (std::vector<std::string>{"C:\\Program Files\\Tools\\editor.exe"}));
     // The dialog offered the last choice again only for a second registration.
     EXPECT_EQ(HostDialogs::Get().OfferedNames.size(), 1u);
+}
+
+TEST_F(MainFormTest, TheDialogBelongsToTheMainWindowAndAnExistingProgramStartsByItsQuotedPath) {
+    Form1->DoCreate();
+    HostShellFiles::Get().Files = {L"C:\\Program Files\\Tools\\editor.exe"};
+    HostDialogs::Get().Choices = {"C:\\Program Files\\Tools\\editor.exe"};
+    Form1->ID1Click(Form1->ID[3]);
+    EXPECT_EQ(HostDialogs::Get().Owners, std::vector<TWindowHandle>{Form1->Handle()});
+    Form1->ID1Click(Form1->ID[3]);
+    ASSERT_EQ(HostLaunch::Get().Started.size(), 1u);
+    EXPECT_EQ(HostLaunch::Get().Started[0].ApplicationName, "C:\\Program Files\\Tools\\editor.exe");
+    EXPECT_EQ(HostLaunch::Get().Started[0].CommandLine, "\"C:\\Program Files\\Tools\\editor.exe\"");
 }
 
 struct HintCase {
@@ -263,7 +284,7 @@ TEST_F(MainFormTest, InertSlotClickDoesNothingAndCancelledDialogChangesNothing) 
     HostDialogs::Get().Choices = {"C:\\x\\a.exe"};
     Form1->ID1Click(Form1->ID[3]);
     EXPECT_TRUE(HostDialogs::Get().OfferedNames.empty());
-    EXPECT_TRUE(HostDialogs::Get().Started.empty());
+    EXPECT_TRUE(HostLaunch::Get().Started.empty());
     HostDialogs::Get().Choices = {""};
     Form1->ID1Click(Form1->ID[4]);
     EXPECT_EQ(Form1->SlotStateOf(4), 0);
@@ -424,7 +445,7 @@ TEST_F(SlotDropTest, EmptySlotTakesTheFirstProgramOrShortcutToOne) {
         EXPECT_EQ(Form1->SlotHintOf(C.Slot), C.Hint);
         EXPECT_EQ(Form1->ID[C.Slot]->Hint, C.Hint);
     }
-    EXPECT_TRUE(HostDialogs::Get().Started.empty());
+    EXPECT_TRUE(HostLaunch::Get().Started.empty());
     EXPECT_TRUE(HostDialogs::Get().OfferedNames.empty()) << "a drop opened the dialog";
     EXPECT_TRUE(HostForms::Get().MessageBoxes.empty());
 }
@@ -435,10 +456,9 @@ TEST_F(SlotDropTest, RegisteredSlotStartsItsProgramOnceWithTheFilesInOrder) {
     Exist({L"C:\\Prog\\other.exe"});
     Drop(5, {L"C:\\docs\\b c.txt", L"C:\\docs\\a.txt", L"C:\\Prog\\other.exe", L"C:\\docs\\gone.txt"});
     Drop(6, {L"C:\\docs\\a.txt", L"C:\\Prog\\other.exe"});
-    ASSERT_EQ(HostDialogs::Get().Started, (std::vector<std::string>{"C:\\Tools\\with blank\\edit.exe"}));
-    EXPECT_EQ(HostDialogs::Get().StartedArguments[0],
-              (std::vector<std::string>{"C:\\docs\\b c.txt", "C:\\docs\\a.txt", "C:\\Prog\\other.exe",
-                                        "C:\\docs\\gone.txt"}));
+    ASSERT_EQ(CommandLines(), (std::vector<std::string>{"C:\\Tools\\with blank\\edit.exe \"C:\\docs\\b c.txt\" "
+                                                       "\"C:\\docs\\a.txt\" \"C:\\Prog\\other.exe\" "
+                                                       "\"C:\\docs\\gone.txt\""}));
     EXPECT_EQ(Form1->SlotStateOf(6), 2) << "an inert slot took a drop";
     EXPECT_EQ(Form1->SlotPathOf(5), "C:\\Tools\\with blank\\edit.exe");
 }
@@ -448,7 +468,7 @@ TEST_F(SlotDropTest, APathTheCodePageCannotHoldIsRefusedWithAMessageAndChangesNo
     Exist({L"C:\\caf\u00E9.exe", L"C:\\later.exe"});
     Drop(1, {L"C:\\a.txt", L"C:\\caf\u00E9.txt"});
     Drop(2, {L"C:\\caf\u00E9.exe", L"C:\\later.exe"});
-    EXPECT_TRUE(HostDialogs::Get().Started.empty()) << "started without the refused file";
+    EXPECT_TRUE(HostLaunch::Get().Started.empty()) << "started without the refused file";
     EXPECT_EQ(Form1->SlotStateOf(2), 0);
     EXPECT_EQ(Form1->SlotPathOf(2), "");
     EXPECT_EQ(Form1->ID[2]->Hint, "");
@@ -460,13 +480,25 @@ TEST_F(SlotDropTest, APathTheCodePageCannotHoldIsRefusedWithAMessageAndChangesNo
     EXPECT_NE(HostForms::Get().MessageBoxes[1].Text.find(L"C:\\caf\u00E9.exe"), std::wstring::npos);
 }
 
+TEST_F(SlotDropTest, PathsGoIntoCodePage932AndOutsideItByTheirShortNames) {
+    Load("[State]\r\n1=1\r\n2=0\r\n[Path]\r\n1=" + Bracketed("C:\\edit.exe") + "\r\n");
+    Exist({L"C:\\edit.exe", L"C:\\表示\\ツール.exe", L"C:\\한글.txt"});
+    HostShellFiles::Get().ShortNames = {{L"C:\\한글.txt", L"C:\\D55C~1.TXT"}};
+    Drop(2, {L"C:\\表示\\ツール.exe"});
+    EXPECT_EQ(Form1->SlotPathOf(2), "C:\\\x95\x5C\x8E\xA6\\\x83\x63\x81\x5B\x83\x8B.exe");
+    EXPECT_EQ(Form1->ID[2]->Hint, "\x83\x63\x81\x5B\x83\x8B");
+    Drop(1, {L"C:\\한글.txt", L"C:\\表示.txt"});
+    EXPECT_EQ(CommandLines(), std::vector<std::string>{"\"C:\\edit.exe\" \"C:\\D55C~1.TXT\" \"C:\\\x95\x5C\x8E\xA6.txt\""});
+    EXPECT_TRUE(HostForms::Get().MessageBoxes.empty());
+}
+
 TEST_F(SlotDropTest, NothingHappensWhileTheWindowIsDisabledByADialog) {
     Load("[State]\r\n1=1\r\n2=0\r\n[Path]\r\n1=" + Bracketed("C:\\edit.exe") + "\r\n");
     Exist({L"C:\\new.exe"});
     Form1->SetEnabled(false);
     Drop(1, {L"C:\\a.txt"});
     Drop(2, {L"C:\\new.exe"});
-    EXPECT_TRUE(HostDialogs::Get().Started.empty());
+    EXPECT_TRUE(HostLaunch::Get().Started.empty());
     EXPECT_EQ(Form1->SlotStateOf(2), 0);
     Form1->SetEnabled(true);
     Drop(2, {L"C:\\new.exe"});

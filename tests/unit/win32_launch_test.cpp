@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Dialogs.h"
+#include "Launch.h"
+#include "ShellFiles.h"
 #include "SysUtils.h"
 #include "support/IniTestFiles.h"
-#include "win32/AnsiPath.h"
 
 using namespace IniTest;
 
@@ -110,7 +110,7 @@ protected:
     // Starts Text and returns what the starts it led to recorded.
     std::vector<Record> Start(const std::string& Text) {
         const size_t Before = ReadRecords(Log).size();
-        StartProgram(Text);
+        StartProgram(ResolveProgram(Text));
         EXPECT_TRUE(ChildrenEnded()) << "a started program does not end";
         std::vector<Record> All = ReadRecords(Log);
         return std::vector<Record>(All.begin() + static_cast<long>(Before), All.end());
@@ -199,7 +199,7 @@ TEST(AnsiPath, NamesTheCodePageHoldsPassUnchanged) {
         {L"C:\\ﾊﾝｶｸ.exe", "C:\\\xCA\xDD\xB6\xB8.exe"},
         {L"", ""},
     };
-    for (const auto& C : Cases) EXPECT_EQ(AnsiPathOf(C.first), C.second);
+    for (const auto& C : Cases) EXPECT_EQ(AnsiPath(C.first), C.second);
 }
 
 TEST(AnsiPath, ANameWithoutAShortFormIsRefusedWithItsFullName) {
@@ -210,7 +210,7 @@ TEST(AnsiPath, ANameWithoutAShortFormIsRefusedWithItsFullName) {
     for (const std::wstring Name : {L"caf\u00E9.exe", L"\uD55C\uAE00.exe", L"\U0001F600.exe"}) {
         const std::wstring Path = Dir + L"\\" + Name;
         try {
-            const AnsiString A = AnsiPathOf(Path);
+            const AnsiString A = AnsiPath(Path);
             ADD_FAILURE() << "converted to " << A;
         } catch (const EUnrepresentablePath& E) {
             EXPECT_NE(E.Message().find(Path), std::wstring::npos) << "the message does not name the file";
@@ -233,10 +233,10 @@ TEST(AnsiPath, AnExistingNameFallsBackToAShortFormThatNamesTheSameFile) {
         WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Short, static_cast<int>(Len), nullptr, 0, nullptr, &Lossy);
     if (Lossy) {
         // This file system keeps no short form in the code page: refused like a missing name.
-        EXPECT_THROW(AnsiPathOf(Path), EUnrepresentablePath);
+        EXPECT_THROW(AnsiPath(Path), EUnrepresentablePath);
         return;
     }
-    const AnsiString A = AnsiPathOf(Path);
+    const AnsiString A = AnsiPath(Path);
     EXPECT_EQ(A.find('?'), AnsiString::npos) << A;
     EXPECT_EQ(ReadBytes(A), "marker") << A << " does not name the file";
 }

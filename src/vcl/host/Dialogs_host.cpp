@@ -1,4 +1,6 @@
 #include "../Dialogs.h"
+#include "../ShellFiles.h"
+#include "../SysUtils.h"
 #include "HostDialogs.h"
 
 HostDialogs& HostDialogs::Get() {
@@ -8,20 +10,16 @@ HostDialogs& HostDialogs::Get() {
 
 void HostDialogs::Reset() { Get() = HostDialogs(); }
 
-bool TOpenDialog::Execute() {
+bool TOpenDialog::Execute(TWindowHandle ParentWnd) {
     auto& D = HostDialogs::Get();
     D.OfferedNames.push_back(FileName);
+    D.Owners.push_back(ParentWnd);
     if (D.Choices.empty()) return false;
-    AnsiString Choice = D.Choices.front();
+    const AnsiString Choice = D.Choices.front();
     D.Choices.pop_front();
     if (Choice.empty()) return false;
-    FileName = Choice;
+    // The system's dialog hands back wide text, which takes the same way into
+    // the code page as on Windows.
+    FileName = AnsiPath(AnsiToWide(Choice));
     return true;
-}
-
-void StartProgram(const AnsiString& CommandLine) { StartProgram(CommandLine, {}); }
-
-void StartProgram(const AnsiString& CommandLine, const std::vector<AnsiString>& Arguments) {
-    HostDialogs::Get().Started.push_back(CommandLine);
-    HostDialogs::Get().StartedArguments.push_back(Arguments);
 }

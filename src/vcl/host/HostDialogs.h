@@ -1,20 +1,22 @@
-// The host backend's file dialog and process starts: tests queue the user's
-// choices and read what was started.
+// The host backend's file dialog: tests queue the user's choices and read
+// what each opening was given.
 #pragma once
 
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "Types.h"
+
 struct HostDialogs {
-    // Paths the next dialogs return, first first; an empty one cancels.
-    // With none left the dialog is cancelled.
+    // Paths the next dialogs return, first first, as ANSI bytes that the
+    // dialog hands over in UTF-16; an empty one cancels. With none left the
+    // dialog is cancelled.
     std::deque<std::string> Choices;
     // FileName as each dialog found it when it opened.
     std::vector<std::string> OfferedNames;
-    std::vector<std::string> Started;
-    // The arguments of each start, by the same index.
-    std::vector<std::vector<std::string>> StartedArguments;
+    // The window each dialog belonged to.
+    std::vector<TWindowHandle> Owners;
 
     static HostDialogs& Get();
     static void Reset();

@@ -1,4 +1,5 @@
-// The host backend's shell: the drops, files and shortcuts that tests set.
+// The host backend's shell and file system: the drops, files, folders,
+// shortcuts and short names that tests set.
 #pragma once
 
 #include <map>
@@ -11,7 +12,11 @@ struct HostShellFiles {
     std::map<uintptr_t, std::vector<std::wstring>> Drops;
     std::vector<uintptr_t> Released;
     std::set<std::wstring> Files;
+    std::set<std::wstring> Folders;
     std::map<std::wstring, std::wstring> Shortcuts;
+    // The short (8.3) forms of those files and folders that have one, as a
+    // file system that keeps them gives them; one missing here has none.
+    std::map<std::wstring, std::wstring> ShortNames;
 
     static HostShellFiles& Get();
     static void Reset();

@@ -1,4 +1,3 @@
-#include "../Dialogs.h"
 #include "../ShellFiles.h"
 #include "HostShellFiles.h"
 
@@ -15,7 +14,11 @@ std::vector<std::wstring> TakeDroppedFiles(uintptr_t Drop) {
     return S.Drops[Drop];
 }
 
-bool IsExistingFile(const std::wstring& Path) { return HostShellFiles::Get().Files.count(Path) != 0; }
+TPathKind PathKind(const std::wstring& Path) {
+    const auto& S = HostShellFiles::Get();
+    if (S.Files.count(Path)) return TPathKind::File;
+    return S.Folders.count(Path) ? TPathKind::Folder : TPathKind::Missing;
+}
 
 std::wstring ShortcutTarget(const std::wstring& Link) {
     auto& S = HostShellFiles::Get().Shortcuts;
@@ -23,13 +26,9 @@ std::wstring ShortcutTarget(const std::wstring& Link) {
     return It == S.end() ? std::wstring() : It->second;
 }
 
-// The host's code page holds ASCII alone.
-AnsiString AnsiPath(const std::wstring& Path) {
-    AnsiString A;
-    for (wchar_t C : Path) {
-        if (C >= 0x80) throw EUnrepresentablePath(L"cannot hold " + Path);
-        A += static_cast<char>(C);
-    }
-    return A;
+std::wstring ShortPathName(const std::wstring& Path) {
+    // Windows gives none for a name that does not exist, whatever it once had.
+    const auto& Names = HostShellFiles::Get().ShortNames;
+    auto It = Names.find(Path);
+    return It == Names.end() || PathKind(Path) == TPathKind::Missing ? std::wstring() : It->second;
 }
-

@@ -4,35 +4,11 @@
 #include <vector>
 
 #include "../Dialogs.h"
-#include "../Forms.h"
 #include "../ShellFiles.h"
 #include "../SysUtils.h"
-#include "AnsiPath.h"
 #include "SystemDll.h"
 
-namespace {
-
-// W in the ANSI code page, or false when some character has no form there.
-bool ToAnsi(const std::wstring& W, AnsiString& A) {
-    bool Lossy = false;
-    A = WideToAnsi(W, &Lossy);
-    return !Lossy;
-}
-
-}  // namespace
-
-AnsiString AnsiPathOf(const std::wstring& W) {
-    AnsiString A;
-    if (ToAnsi(W, A)) return A;
-    wchar_t Short[MAX_PATH];
-    const DWORD Len = GetShortPathNameW(W.c_str(), Short, MAX_PATH);
-    if (Len > 0 && Len < MAX_PATH && ToAnsi(std::wstring(Short, Len), A)) return A;
-    throw EUnrepresentablePath(L"次のファイルは、名前にこのシステムの文字コードで表せない文字が含まれているため、"
-                               L"登録できません。\n\n" +
-                               W);
-}
-
-bool TOpenDialog::Execute() {
+bool TOpenDialog::Execute(TWindowHandle ParentWnd) {
     // "a|b|c|d" becomes "a\0b\0c\0d\0\0".
     std::wstring Filter0 = Filter;
     for (wchar_t& C : Filter0)
@@ -46,8 +22,7 @@ bool TOpenDialog::Execute() {
 
     OPENFILENAMEW Ofn{};
     Ofn.lStructSize = sizeof Ofn;
-    Ofn.hwndOwner = Application && Application->MainForm() ? static_cast<HWND>(Application->MainForm()->Handle())
-                                                             : nullptr;
+    Ofn.hwndOwner = static_cast<HWND>(ParentWnd);
     Ofn.lpstrFilter = Filter0.c_str();
     Ofn.lpstrFile = Buffer.data();
     Ofn.nMaxFile = MAX_PATH;
@@ -57,24 +32,6 @@ bool TOpenDialog::Execute() {
     using GetOpenFileNameWFn = BOOL(WINAPI*)(OPENFILENAMEW*);
     static const GetOpenFileNameWFn Open = SystemProc<GetOpenFileNameWFn>(L"comdlg32.dll", "GetOpenFileNameW");
     if (!Open || !Open(&Ofn)) return false;
-    FileName = AnsiPathOf(Buffer.data());
+    FileName = AnsiPath(Buffer.data());
     return true;
-}
-
-void StartProgram(const AnsiString& CommandLine) { StartProgram(CommandLine, {}); }
-
-void StartProgram(const AnsiString& CommandLine, const std::vector<AnsiString>& Arguments) {
-    STARTUPINFOA Startup;
-    GetStartupInfoA(&Startup);
-    PROCESS_INFORMATION Info{};
-    const bool NamesFile = !CommandLine.empty() && GetFileAttributesA(CommandLine.c_str()) != INVALID_FILE_ATTRIBUTES;
-    const AnsiString Text = WithArguments(NamesFile ? "\"" + CommandLine + "\"" : CommandLine, Arguments);
-    // CreateProcessA may write into the command line.
-    std::vector<char> Line(Text.begin(), Text.end());
-    Line.push_back('\0');
-    if (CreateProcessA(NamesFile ? CommandLine.c_str() : nullptr, Line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                       nullptr, &Startup, &Info)) {
-        CloseHandle(Info.hThread);
-        CloseHandle(Info.hProcess);
-    }
 }

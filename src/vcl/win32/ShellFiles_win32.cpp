@@ -4,7 +4,6 @@
 #include <shlobj.h>
 
 #include "../ShellFiles.h"
-#include "AnsiPath.h"
 #include "SystemDll.h"
 
 std::vector<std::wstring> TakeDroppedFiles(uintptr_t Drop) {
@@ -26,9 +25,10 @@ std::vector<std::wstring> TakeDroppedFiles(uintptr_t Drop) {
     return Files;
 }
 
-bool IsExistingFile(const std::wstring& Path) {
+TPathKind PathKind(const std::wstring& Path) {
     const DWORD A = GetFileAttributesW(Path.c_str());
-    return A != INVALID_FILE_ATTRIBUTES && !(A & FILE_ATTRIBUTE_DIRECTORY);
+    if (A == INVALID_FILE_ATTRIBUTES) return TPathKind::Missing;
+    return (A & FILE_ATTRIBUTE_DIRECTORY) ? TPathKind::Folder : TPathKind::File;
 }
 
 std::wstring ShortcutTarget(const std::wstring& Link) {
@@ -59,5 +59,9 @@ std::wstring ShortcutTarget(const std::wstring& Link) {
     return Target;
 }
 
-AnsiString AnsiPath(const std::wstring& Path) { return AnsiPathOf(Path); }
+std::wstring ShortPathName(const std::wstring& Path) {
+    wchar_t Short[MAX_PATH];
+    const DWORD Len = GetShortPathNameW(Path.c_str(), Short, MAX_PATH);
+    return Len > 0 && Len < MAX_PATH ? std::wstring(Short, Len) : std::wstring();
+}
 

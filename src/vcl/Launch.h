@@ -1,0 +1,53 @@
+// Starting programs: what a program reference (a slot's stored path) names,
+// the command line it starts with, and the start itself. The decisions are
+// portable and tested on the host; the backend only hands the result to the
+// system (StartProcess).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Classes.h"
+
+// The longest command line the system passes to a new process, in characters,
+// its terminating null included.
+constexpr size_t MaxCommandLine = 32767;
+
+// What a program reference names, found once: the icon of a slot, the check
+// that its program is there and its start all take it from here.
+struct TProgramTarget {
+    AnsiString Text;      // the reference as stored: a path, or a command line written by hand
+    AnsiString File;      // the file it names
+    // Something is at File: a program, or a file or folder that cannot start,
+    // which is then what fails to start rather than a search's other find.
+    bool Exists = false;
+};
+TProgramTarget ResolveProgram(const AnsiString& Text);
+
+// What the system is asked to start (CreateProcessA's first two arguments).
+struct TProcessStart {
+    AnsiString ApplicationName;  // empty: the system finds the program in CommandLine by its own rules
+    AnsiString CommandLine;
+};
+
+// How Target starts with Arguments after it. A reference that names an
+// existing file starts exactly that file, with its quoted path as the command
+// line: the system's search of an unquoted path with blanks would try
+// "C:\with.exe" before "C:\with blank\tool.exe". Any other text (a command
+// line written by hand, with quotes and arguments) is the command line as it
+// stands.
+TProcessStart ProcessStartOf(const TProgramTarget& Target, const std::vector<AnsiString>& Arguments = {});
+
+// CommandLine followed by each of Paths, in order, as a blank and the path in
+// double quotes. A path that would take the whole past Limit characters (the
+// null included) is left out; the later ones that still fit are not.
+AnsiString WithArguments(const AnsiString& CommandLine, const std::vector<AnsiString>& Paths,
+                         size_t Limit = MaxCommandLine);
+
+// Starts Target with Arguments (ProcessStartOf) and returns at once; a
+// program that cannot start is no failure, and nothing of the process is kept.
+void StartProgram(const TProgramTarget& Target, const std::vector<AnsiString>& Arguments = {});
+
+// The backend's part: a new process with the launcher's own environment,
+// current directory and start-up information.
+void StartProcess(const TProcessStart& Start);

@@ -1,0 +1,11 @@
+#include "../Launch.h"
+#include "HostLaunch.h"
+
+HostLaunch& HostLaunch::Get() {
+    static HostLaunch L;
+    return L;
+}
+
+void HostLaunch::Reset() { Get() = HostLaunch(); }
+
+void StartProcess(const TProcessStart& Start) { HostLaunch::Get().Started.push_back(Start); }
