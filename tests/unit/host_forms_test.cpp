@@ -140,6 +140,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, MessageBoxOwner,
                                            BoxCase{"a secondary form active", 2, 2}),
                          [](const ::testing::TestParamInfo<BoxCase>& I) { return std::to_string(I.index); });
 
+// The host's box gives only what its buttons can: the default button when
+// the test scripts no answer, and a failure for an answer it has no button for.
+TEST_F(FormsTest, TheHostMessageBoxAnswersOnlyWithItsButtons) {
+    const struct {
+        unsigned Flags;
+        int Default;
+        int Impossible;
+    } Cases[] = {{0x00 /* OK */, 1, 6}, {0x10 /* OK, error icon */, 1, 2}, {0x24 /* Yes, No */, 6, 1},
+                 {0x04, 6, 2},          {0x01 /* OK, Cancel */, 1, 7},    {0x03 /* Yes, No, Cancel */, 6, 1}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Flags);
+        EXPECT_EQ(App->MessageBox(L"?", L"t", C.Flags), C.Default);
+        HostForms::Get().MessageBoxAnswers = {C.Impossible};
+        EXPECT_THROW(App->MessageBox(L"?", L"t", C.Flags), std::logic_error);
+    }
+    HostForms::Get().MessageBoxAnswers = {7};
+    EXPECT_EQ(App->MessageBox(L"?", L"t", 0x24), 7);
+}
+
 TEST_F(FormsTest, ShowModalEnablesTheOthersBeforeItHides) {
     Main->Show();
     Other->HandleNeeded();

@@ -2,6 +2,10 @@
 #include "HostGui.h"
 #include "WinApi.h"
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 HostForms& HostForms::Get() {
     static HostForms F;
     return F;
@@ -120,10 +124,16 @@ int MessageBox(TWindowHandle Owner, const std::wstring& Text, const std::wstring
     HostGui::Get().Record("MessageBoxW", Owner, {static_cast<intptr_t>(Flags)}, Text);
     auto& F = HostForms::Get();
     F.MessageBoxes.push_back({Text, Caption, Flags});
-    if (F.MessageBoxAnswers.empty()) return 1;
-    int Answer = F.MessageBoxAnswers.front();
+    // The answers each button set allows (MB_OK ... MB_RETRYCANCEL), the
+    // default button first: what Enter presses.
+    static const std::vector<int> Answers[] = {{1}, {1, 2}, {3, 4, 5}, {6, 7, 2}, {6, 7}, {4, 2}};
+    const std::vector<int>& Allowed = Answers[(Flags & 0xF) < 6 ? (Flags & 0xF) : 0];
+    if (F.MessageBoxAnswers.empty()) return Allowed.front();
+    const int Answer = F.MessageBoxAnswers.front();
     F.MessageBoxAnswers.pop_front();
-    return Answer;
+    for (int A : Allowed)
+        if (A == Answer) return Answer;
+    throw std::logic_error("the message box has no button that answers " + std::to_string(Answer));
 }
 
 // The host has no message queue: whatever a loop waits for has happened or never will.

@@ -13,7 +13,9 @@ struct HostForms {
     std::map<TWindowHandle, WinApi::TWindowPlacement> Placements;
     std::map<TWindowHandle, std::vector<std::wstring>> TabItems;
     std::map<TWindowHandle, int> TabSelection;
-    // Answers for the next message boxes, first first; IDOK (1) when it runs out.
+    // Answers for the next message boxes, first first; with none left, the
+    // box's default button. An answer that none of the box's buttons gives
+    // raises std::logic_error.
     std::deque<int> MessageBoxAnswers;
     struct Box {
         std::wstring Text, Caption;
