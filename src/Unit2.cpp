@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "FormLayout.h"
+#include "Version.h"
 
 TAboutBox* AboutBox = nullptr;
 
@@ -10,7 +11,7 @@ const TControlLayout Layout[] = {
     {"Panel1", nullptr, 8, 8, 281, 129, 0, L""},
     {"ProgramIcon", "Panel1", 24, 24, 32, 32, -1, nullptr},
     {"ProductName", "Panel1", 72, 16, 185, 33, -1, L"Quonta"},
-    {"Version", "Panel1", 152, 48, 113, 15, -1, L"Version  1.10"},
+    {"Version", "Panel1", 152, 48, 113, 15, -1, L"Version  " QUONTA_VERSION_TEXT},
     {"Copyright", "Panel1", 8, 80, 112, 12, -1, L"(C)2026 Quonta team"},
     {"Label1", "Panel1", 8, 104, 265, 12, -1, L"最大15個のソフトを登録できるランチャーソフトです。"},
     {"BitBtn1", nullptr, 112, 150, 75, 25, 1, L"OK"},

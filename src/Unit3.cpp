@@ -104,8 +104,7 @@ void TFormSet::BitBtn1Click(TObject*) {
 }
 
 void TFormSet::BitBtn3Click(TObject*) {
-    const int IdYes = 6;
-    if (Application->MessageBox(L"デフォルトに戻して良いですか？", L"確認", 0x24 /* MB_ICONQUESTION | MB_YESNO */) != IdYes)
+    if (Application->MessageBox(L"デフォルトに戻して良いですか？", L"確認", mb::YesNo | mb::IconQuestion) != idc::Yes)
         return;
     Form1->TabSheet1->SetCaption("1");
     Form1->TabSheet2->SetCaption("2");

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "FormsApi.h"
-#include "StdCtrlsApi.h"
 #include "SysUtils.h"
 #include "WinApi.h"
 
@@ -158,9 +157,6 @@ void TTabControl::CreateParams(TCreateParams& Params) {
 }
 
 void TTabControl::CreateWnd() {
-    // Making the parent's window makes this one too, through this same function.
-    if (Parent()) Parent()->HandleNeeded();
-    if (HandleAllocated()) return;
     TWinControl::CreateWnd();
     for (size_t I = 0; I < Tabs.size(); ++I) WinApi::TabInsertItem(Handle(), static_cast<int>(I), Tabs[I]);
     if (FTabIndex >= 0) WinApi::TabSetCurSel(Handle(), FTabIndex);

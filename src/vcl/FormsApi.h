@@ -39,6 +39,7 @@ void TabSetCurSel(TWindowHandle Tab, int Index);
 // The part of the client rectangle that the pages cover (TCM_ADJUSTRECT).
 TRect TabDisplayRect(TWindowHandle Tab);
 constexpr uint32_t TCS_BOTTOM_STYLE = 0x0002;
+constexpr uint32_t TCS_MULTILINE_STYLE = 0x0200;
 constexpr uint32_t TCN_SELCHANGE_CODE = static_cast<uint32_t>(-551);
 
 // The application: its hidden owner window, the message loop and its boxes.

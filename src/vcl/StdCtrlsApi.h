@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Controls.h"
+#include "Types.h"
 
 namespace WinApi {
 
@@ -33,7 +33,6 @@ constexpr uint32_t BS_OWNERDRAW_STYLE = 0x000B;
 constexpr uint32_t SS_LEFT_STYLE = 0x0000;
 constexpr uint32_t SS_NOPREFIX_STYLE = 0x0080;
 constexpr uint32_t ES_AUTOHSCROLL_STYLE = 0x0080;
-constexpr uint32_t TCS_MULTILINE_STYLE = 0x0200;
 
 // Owner-drawn item states (ODS_*).
 constexpr uint32_t ODS_SELECTED_STATE = 0x0001;

@@ -19,7 +19,7 @@ namespace WinApi {
 namespace {
 HWND H(TWindowHandle Wnd) { return static_cast<HWND>(Wnd); }
 
-static_assert(TCS_BOTTOM_STYLE == TCS_BOTTOM, "tab row at the bottom");
+static_assert(TCS_BOTTOM_STYLE == TCS_BOTTOM && TCS_MULTILINE_STYLE == TCS_MULTILINE, "tab styles");
 static_assert(TCN_SELCHANGE_CODE == static_cast<uint32_t>(TCN_SELCHANGE), "tab selection changed");
 }  // namespace
 

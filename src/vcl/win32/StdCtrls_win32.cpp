@@ -23,7 +23,6 @@ static_assert(BS_PUSHBUTTON_STYLE == BS_PUSHBUTTON && BS_DEFPUSHBUTTON_STYLE == 
               "button styles");
 static_assert(SS_LEFT_STYLE == SS_LEFT && SS_NOPREFIX_STYLE == SS_NOPREFIX && ES_AUTOHSCROLL_STYLE == ES_AUTOHSCROLL,
               "static and edit styles");
-static_assert(TCS_MULTILINE_STYLE == TCS_MULTILINE, "tab styles");
 static_assert(ODS_SELECTED_STATE == ODS_SELECTED && ODS_DISABLED_STATE == ODS_DISABLED && ODS_FOCUS_STATE == ODS_FOCUS,
               "owner-drawn states");
 static_assert(offsetof(TDrawItemStruct, DC) == offsetof(DRAWITEMSTRUCT, hDC) &&
