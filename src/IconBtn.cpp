@@ -54,8 +54,6 @@ TIconButton::TIconButton(TComponent* AOwner) : TCustomPanel(AOwner) {
     FIcon = std::make_unique<TIcon>();
 }
 
-TIconButton::~TIconButton() { FIcon.reset(); }
-
 void TIconButton::CreateParams(TCreateParams& Params) {
     TCustomPanel::CreateParams(Params);
     Params.WinClassName = L"TIconButton";

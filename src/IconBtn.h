@@ -19,7 +19,6 @@ TShiftState CurrentShiftState();
 class TIconButton : public TCustomPanel {
 public:
     explicit TIconButton(TComponent* AOwner);
-    ~TIconButton() override;
 
     void Loaded() override;
 

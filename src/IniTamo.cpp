@@ -16,8 +16,6 @@ const unsigned WindowsDirectoryChars = 150;
 TIniTamo::TIniTamo(TComponent* AOwner)
     : TComponent(AOwner), FIniFile(new TIniFile(AnsiString())), FDefaultDir(ddApplication) {}
 
-TIniTamo::~TIniTamo() { FIniFile.reset(); }
-
 void TIniTamo::SetDefaultDir(TIniTamoDefaultDir Value) {
     FDefaultDir = Value;
     SetFileName(FFileName);

@@ -17,7 +17,6 @@ enum TIniTamoDefaultDir { ddApplication, ddWindows, ddNone };
 class TIniTamo : public TComponent {
 public:
     explicit TIniTamo(TComponent* AOwner);
-    ~TIniTamo() override;
 
     void Loaded() override;
 

@@ -93,9 +93,6 @@ void TImage::CreateParams(TCreateParams& Params) {
 }
 
 void TImage::CreateWnd() {
-    // Making the parent's window makes this one too, through this same function.
-    if (Parent()) Parent()->HandleNeeded();
-    if (HandleAllocated()) return;
     if (!FPicture && !IconResource.empty()) FPicture = WinApi::LoadResourceIcon(IconResource, IconSize);
     if (AutoSize && FPicture) SetBounds(Left(), Top(), IconSize, IconSize);
     TCustomControl::CreateWnd();

@@ -59,9 +59,6 @@ void TLabel::CreateParams(TCreateParams& Params) {
 }
 
 void TLabel::CreateWnd() {
-    // Making the parent's window makes this one too, through this same function.
-    if (Parent()) Parent()->HandleNeeded();
-    if (HandleAllocated()) return;
     TWinControl::CreateWnd();
     AdjustSize();
 }
@@ -108,9 +105,6 @@ void TCustomEdit::CreateParams(TCreateParams& Params) {
 }
 
 void TCustomEdit::CreateWnd() {
-    // Making the parent's window makes this one too, through this same function.
-    if (Parent()) Parent()->HandleNeeded();
-    if (HandleAllocated()) return;
     TWinControl::CreateWnd();
     WinApi::EditRemoveLimit(Handle());
 }
@@ -199,9 +193,6 @@ void TRadioButton::CreateParams(TCreateParams& Params) {
 }
 
 void TRadioButton::CreateWnd() {
-    // Making the parent's window makes this one too, through this same function.
-    if (Parent()) Parent()->HandleNeeded();
-    if (HandleAllocated()) return;
     TButtonControl::CreateWnd();
     WinApi::ButtonSetCheck(Handle(), FChecked);
 }

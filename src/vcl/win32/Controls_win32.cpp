@@ -121,11 +121,9 @@ void EnsureClass(const TCreateParams& P) {
     HINSTANCE Instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW Existing{};
     Existing.cbSize = sizeof Existing;
-    if (GetClassInfoExW(Instance, P.WinClassName.c_str(), &Existing)) {
-        const ATOM A = static_cast<ATOM>(GetClassInfoExW(Instance, P.WinClassName.c_str(), &Existing));
+    if (const ATOM A = static_cast<ATOM>(GetClassInfoExW(Instance, P.WinClassName.c_str(), &Existing)))
         for (const RegisteredClass& C : Registered())
             if (C.Atom == A) return;
-    }
     WNDCLASSEXW Wc{};
     Wc.cbSize = sizeof Wc;
     WNDPROC Original = DefWindowProcW;

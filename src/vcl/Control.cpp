@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "Control.h"
 
 #include <algorithm>
 #include <exception>
@@ -6,6 +6,7 @@
 #include "Menus.h"
 #include "SysUtils.h"
 #include "WinApi.h"
+#include "WinControl.h"
 
 namespace {
 
