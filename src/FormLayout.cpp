@@ -2,24 +2,32 @@
 
 #include "SysUtils.h"
 
+void PlaceForm(TForm& Form, const TFormBounds& B) {
+    const TScaler& S = Form.Scaler();
+    Form.SetBounds(S.Scale(B.Left), S.Scale(B.Top), 0, 0);
+    Form.SetClientSize(S.Scale(B.ClientWidth), S.Scale(B.ClientHeight));
+}
+
 TWinControl* FindWinControl(TForm& Form, const char* Name) {
     for (TComponent* C : Form.Components())
         if (C->Name == Name) return dynamic_cast<TWinControl*>(C);
     return nullptr;
 }
 
-void ApplyLayout(TForm& Form, TControl* Control, const TControlLayout* Table, size_t Count, const char* Name) {
-    for (size_t I = 0; I < Count; ++I) {
-        const TControlLayout& L = Table[I];
-        if (std::strcmp(L.Name, Name) != 0) continue;
-        Control->Name = L.Name;
-        TWinControl* Parent = L.Parent ? FindWinControl(Form, L.Parent) : &Form;
-        if (!Parent) throw Exception(L"レイアウトの親コントロールが見つかりません");
-        Control->SetParent(Parent);
-        Control->SetBounds(L.Left, L.Top, L.Width, L.Height);
-        Control->SetTabOrder(L.TabOrder);
-        if (L.Caption) Control->SetCaptionW(L.Caption);
-        return;
-    }
+const TControlLayout& LayoutRow(const TControlLayout* Table, size_t Count, const char* Name) {
+    for (size_t I = 0; I < Count; ++I)
+        if (std::strcmp(Table[I].Name, Name) == 0) return Table[I];
     throw Exception(L"レイアウトにないコントロールです");
+}
+
+void ApplyLayout(TForm& Form, TControl* Control, const TControlLayout& L) {
+    const TScaler& S = Form.Scaler();
+    Control->Name = L.Name;
+    TWinControl* Parent = L.Parent ? FindWinControl(Form, L.Parent) : &Form;
+    // A parent that the form lacks is as much a fault of the table as a missing row.
+    if (!Parent) throw Exception(L"レイアウトにないコントロールです");
+    Control->SetParent(Parent);
+    Control->SetBounds(S.Scale(L.Left), S.Scale(L.Top), S.Scale(L.Width), S.Scale(L.Height));
+    Control->SetTabOrder(L.TabOrder);
+    if (L.Caption) Control->SetCaptionW(L.Caption);
 }

@@ -191,8 +191,9 @@ void TIconButton::MouseLeave(TShiftState Shift, int X, int Y) {
 void TIconButton::Paint() {
     TCustomPanel::Paint();
     const int D = (BevelOuter() != bvNone ? 1 : 0) + (BevelInner() != bvNone ? 1 : 0);
+    const int Size = Scaler().Scale(LargeIconSize);
     if (FStretch)
         Canvas()->DrawIcon(D, D, *FIcon, Width() - 2 * D, Height() - 2 * D);
     else
-        Canvas()->DrawIcon(Width() / 2 - 16, Height() / 2 - 16, *FIcon, 32, 32);
+        Canvas()->DrawIcon(Width() / 2 - Size / 2, Height() / 2 - Size / 2, *FIcon, Size, Size);
 }

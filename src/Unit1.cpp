@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "FormLayout.h"
 #include "Launch.h"
 #include "ShellFiles.h"
 #include "SysUtils.h"
@@ -12,12 +13,32 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The window's stored layout.
-constexpr int FormLeft = 245, FormTop = 136;
-constexpr int FormClientWidth = 259, FormClientHeight = 79;
-constexpr int SlotsPerPage = 5;
-constexpr int ButtonLefts[SlotsPerPage] = {8, 58, 108, 158, 208};
-constexpr int ButtonTop = 8, ButtonSize = 40;
+const TFormBounds Bounds = {245, 136, 259, 79};
+
+// The page control, then the slot buttons in slot order. The page control
+// reaches one pixel past the client area on the right and at the bottom; it
+// lays out its pages itself.
+const TControlLayout Layout[] = {
+    {"PageControl1", nullptr, 0, 0, 260, 80, 0, nullptr},
+    {"ID1", "TabSheet1", 8, 8, 40, 40, 0, nullptr},
+    {"ID2", "TabSheet1", 58, 8, 40, 40, 1, nullptr},
+    {"ID3", "TabSheet1", 108, 8, 40, 40, 2, nullptr},
+    {"ID4", "TabSheet1", 158, 8, 40, 40, 3, nullptr},
+    {"ID5", "TabSheet1", 208, 8, 40, 40, 4, nullptr},
+    {"ID6", "TabSheet2", 8, 8, 40, 40, 0, nullptr},
+    {"ID7", "TabSheet2", 58, 8, 40, 40, 1, nullptr},
+    {"ID8", "TabSheet2", 108, 8, 40, 40, 2, nullptr},
+    {"ID9", "TabSheet2", 158, 8, 40, 40, 3, nullptr},
+    {"ID10", "TabSheet2", 208, 8, 40, 40, 4, nullptr},
+    {"ID11", "TabSheet3", 8, 8, 40, 40, 0, nullptr},
+    {"ID12", "TabSheet3", 58, 8, 40, 40, 1, nullptr},
+    {"ID13", "TabSheet3", 108, 8, 40, 40, 2, nullptr},
+    {"ID14", "TabSheet3", 158, 8, 40, 40, 3, nullptr},
+    {"ID15", "TabSheet3", 208, 8, 40, 40, 4, nullptr},
+};
+static_assert(sizeof Layout / sizeof Layout[0] == SlotCount + 1, "a row for each slot");
+
+const char* const SheetNames[] = {"TabSheet1", "TabSheet2", "TabSheet3"};
 
 struct MainMenuEntry {
     const char* Name;
@@ -70,22 +91,17 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
     SetCaptionW(L"Quonta");
     BorderStyle = bsSingle;
     BorderIcons = biSystemMenu | biMinimize;
-    SetBounds(FormLeft, FormTop, 0, 0);
-    SetClientSize(FormClientWidth, FormClientHeight);
+    PlaceForm(*this, Bounds);
     IconResource = L"MAINICON";
 
-    PageControl1 = new TPageControl(this);
-    PageControl1->Name = "PageControl1";
-    PageControl1->SetParent(this);
-    PageControl1->SetBounds(0, 0, 260, 80);
+    PageControl1 = Place(*this, new TPageControl(this), Layout[0]);
     PageControl1->SetCursor(crHandPoint);
     PageControl1->SetShowHint(false);
-    PageControl1->SetTabOrder(0);
 
     TTabSheet** Sheets[] = {&TabSheet1, &TabSheet2, &TabSheet3};
     for (int P = 0; P < 3; ++P) {
         TTabSheet* Sheet = new TTabSheet(this);
-        Sheet->Name = "TabSheet" + IntToStr(P + 1);
+        Sheet->Name = SheetNames[P];
         Sheet->SetPageControl(PageControl1);
         Sheet->SetCaption(IntToStr(P + 1));
         *Sheets[P] = Sheet;
@@ -93,16 +109,12 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
     PageControl1->SetActivePage(TabSheet1);
 
     for (int N = 1; N <= SlotCount; ++N) {
-        TIconButton* B = new TIconButton(this);
-        B->Name = "ID" + Key(N);
+        TIconButton* B = Place(*this, new TIconButton(this), Layout[N]);
         B->Tag = N;
-        B->SetParent(*Sheets[(N - 1) / SlotsPerPage]);
-        B->SetBounds(ButtonLefts[(N - 1) % SlotsPerPage], ButtonTop, ButtonSize, ButtonSize);
         B->SetCursor(crHandPoint);
         B->SetButtonStyle(bsRaised);
         B->SetShowHint(true);
         B->SetStretch(true);
-        B->SetTabOrder((N - 1) % SlotsPerPage);
         B->OnClick = [this](TObject* Sender) { ID1Click(Sender); };
         B->AcceptFiles = true;
         B->OnDropFiles = [this](TObject* Sender, const std::vector<std::wstring>& Files) { IDDropFiles(Sender, Files); };
@@ -171,7 +183,7 @@ void TForm1::LoadState() {
 
 void TForm1::ShowSlot(int Slot) {
     TIcon Icon;
-    Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).File, 0);
+    Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0);
     ID[Slot]->SetIcon(&Icon);
     ID[Slot]->Hint = SlotHint[Slot];
 }
@@ -214,7 +226,7 @@ void TForm1::ID1Click(TObject* Sender) {
 void TForm1::RegisterSlot(TIconButton* Button, const AnsiString& F) {
     const int N = Button->Tag;
     TIcon Icon;
-    Icon.ExtractFrom(ResolveProgram(F).File, 0);
+    Icon.ExtractFrom(ResolveProgram(F).Path, 0);
     Button->Hint = DisplayName(F);
     Button->SetIcon(&Icon);
     SlotPath[N] = F;

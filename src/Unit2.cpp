@@ -7,6 +7,8 @@ TAboutBox* AboutBox = nullptr;
 
 namespace {
 
+const TFormBounds Bounds = {305, 117, 298, 186};
+
 const TControlLayout Layout[] = {
     {"Panel1", nullptr, 8, 8, 281, 129, 0, L""},
     {"ProgramIcon", "Panel1", 24, 24, 32, 32, -1, nullptr},
@@ -26,8 +28,7 @@ TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner, L"TAboutBox") {
     BorderStyle = bsDialog;
     Position = poScreenCenter;
     SetCaptionW(L"ﾊﾞｰｼﾞｮﾝ情報");
-    SetBounds(305, 117, 0, 0);
-    SetClientSize(298, 186);
+    PlaceForm(*this, Bounds);
 
     Panel1 = Place(*this, new TPanel(this), Layout, "Panel1");
     Panel1->SetBevelInner(bvRaised);
@@ -40,12 +41,12 @@ TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner, L"TAboutBox") {
     ProductName = Place(*this, new TLabel(this), Layout, "ProductName");
     ProductName->SetAutoSize(false);
     ProductName->SetColor(clBtnFace);
-    SetDefaultFont(*ProductName->Font(), -24);
+    SetDefaultFont(*ProductName, -24);
     ProductName->Font()->SetColor(clBlue);
     ProductName->Font()->SetStyle(fsItalic | fsUnderline);
     Version = Place(*this, new TLabel(this), Layout, "Version");
     Version->SetAutoSize(false);
-    SetDefaultFont(*Version->Font(), -16);
+    SetDefaultFont(*Version, -16);
     Version->Font()->SetColor(clRed);
     Version->Font()->SetStyle(fsItalic);
     Copyright = Place(*this, new TLabel(this), Layout, "Copyright");

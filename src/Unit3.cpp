@@ -7,6 +7,8 @@ TFormSet* FormSet = nullptr;
 
 namespace {
 
+const TFormBounds Bounds = {249, 310, 518, 215};
+
 const TControlLayout Layout[] = {
     {"GroupBox1", nullptr, 15, 15, 243, 146, 0, L"タブ表示"},
     {"Label1", "GroupBox1", 20, 30, 43, 15, -1, L"タブ　１"},
@@ -36,8 +38,7 @@ TFormSet::TFormSet(TComponent* AOwner) : TForm(AOwner, L"TFormSet") {
     BorderStyle = bsSingle;
     BorderIcons = biSystemMenu | biMinimize | biMaximize;
     SetCaptionW(L"タブ設定");
-    SetBounds(249, 310, 0, 0);
-    SetClientSize(518, 215);
+    PlaceForm(*this, Bounds);
     IconResource = L"TABSETICON";
 
     GroupBox1 = Place(*this, new TGroupBox(this), Layout, "GroupBox1");
@@ -45,7 +46,7 @@ TFormSet::TFormSet(TComponent* AOwner) : TForm(AOwner, L"TFormSet") {
     const char* LabelNames[] = {"Label1", "Label2", "Label3"};
     for (int I = 0; I < 3; ++I) {
         TLabel* L = Place(*this, new TLabel(this), Layout, LabelNames[I]);
-        SetDefaultFont(*L->Font(), LabelFontHeight);
+        SetDefaultFont(*L, LabelFontHeight);
         *Labels[I] = L;
     }
     Edit1 = Place(*this, new TEdit(this), Layout, "Edit1");

@@ -7,19 +7,19 @@
 namespace {
 
 // k: dark outline, g: green, G: light green, r: dark red, R: red.
-const char* const OkGlyph[BitBtnGlyphSize] = {
+const char* const OkGlyph[GlyphSize] = {
     "................", "................", "................", "............k...",
     "...........kGk..", "..........kGgk..", "...k.....kGgk...", "..kGk...kGgk....",
     ".kGggk.kGgk.....", "..kGggkGgk......", "...kGggGgk......", "....kGggk.......",
     ".....kGk........", "......k.........", "................", "................",
 };
-const char* const CancelGlyph[BitBtnGlyphSize] = {
+const char* const CancelGlyph[GlyphSize] = {
     "................", "................", "...kk......kk...", "..kRRk....kRRk..",
     "..kRrRk..kRrRk..", "...kRrRkkRrRk...", "....kRrRRrRk....", ".....kRrrRk.....",
     ".....kRrrRk.....", "....kRrRRrRk....", "...kRrRkkRrRk...", "..kRrRk..kRrRk..",
     "..kRRk....kRRk..", "...kk......kk...", "................", "................",
 };
-const char* const RetryGlyph[BitBtnGlyphSize] = {
+const char* const RetryGlyph[GlyphSize] = {
     "................", ".....kkkkk......", "...kkGGGGGkk.k..", "..kGgkkkkkGGkGk.",
     ".kGgk.....kGggk.", ".kGk.....kGgggk.", "kGgk....kkkkkkk.", "kGk.............",
     "kGk.............", "kGgk.......kk...", ".kGk......kGk....", ".kGgk....kGgk...",
@@ -110,22 +110,30 @@ void TBitBtn::DrawButton(TCanvas& C, const TRect& Bounds, bool Pressed, bool Foc
         Frame3D(C, R, clBtnHighlight, clBlack);
         Frame3D(C, R, clBtnFace, clBtnShadow);
     }
+    const TScaler& S = Scaler();
     const int Shift = Pressed ? 1 : 0;
     const std::wstring Text = CaptionW();
     const char* const* Glyph = BitBtnGlyph(FKind);
+    const int Size = S.Scale(GlyphSize);
     const int TextWidth = Text.empty() ? 0 : WinApi::TextExtent(Text, Font()->Handle()).X;
-    const int Gap = Glyph && !Text.empty() ? 4 : 0;
-    const int ContentWidth = (Glyph ? BitBtnGlyphSize : 0) + Gap + TextWidth;
+    const int Gap = Glyph && !Text.empty() ? S.Scale(4) : 0;
+    const int ContentWidth = (Glyph ? Size : 0) + Gap + TextWidth;
     int X = Bounds.Left + (Bounds.Width() - ContentWidth) / 2 + Shift;
-    const int Y = Bounds.Top + (Bounds.Height() - BitBtnGlyphSize) / 2 + Shift;
+    const int Y = Bounds.Top + (Bounds.Height() - Size) / 2 + Shift;
     if (Glyph) {
-        for (int Row = 0; Row < BitBtnGlyphSize; ++Row)
-            for (int Col = 0; Col < BitBtnGlyphSize; ++Col) {
+        // Each letter of the picture is a square of the scaled size.
+        for (int Row = 0; Row < GlyphSize; ++Row)
+            for (int Col = 0; Col < GlyphSize; ++Col) {
                 const TColor Color = GlyphColor(Glyph[Row][Col]);
-                if (Color != clNone) C.SetPixel(X + Col, Y + Row, Disabled ? clBtnShadow : Color);
+                if (Color == clNone) continue;
+                const TRect Cell{X + S.Scale(Col), Y + S.Scale(Row), X + S.Scale(Col + 1), Y + S.Scale(Row + 1)};
+                C.FillRect(Cell, Disabled ? clBtnShadow : Color);
             }
-        X += BitBtnGlyphSize + Gap;
+        X += Size + Gap;
     }
     if (!Text.empty()) C.TextCentered({X, Bounds.Top + Shift, X + TextWidth, Bounds.Bottom + Shift}, Text, *Font());
-    if (Focused) WinApi::DrawFocusRect(C.Handle(), {Bounds.Left + 4, Bounds.Top + 4, Bounds.Right - 4, Bounds.Bottom - 4});
+    const int Inset = S.Scale(4);
+    if (Focused)
+        WinApi::DrawFocusRect(C.Handle(),
+                              {Bounds.Left + Inset, Bounds.Top + Inset, Bounds.Right - Inset, Bounds.Bottom - Inset});
 }

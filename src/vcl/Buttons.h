@@ -7,9 +7,9 @@
 
 enum TBitBtnKind : uint8_t { bkCustom, bkOK, bkCancel, bkRetry };
 
-// The kind's picture, 16 x 16, one letter per pixel: '.' shows the face.
+// The kind's picture, GlyphSize x GlyphSize at 96 dots per inch, one letter
+// per pixel: '.' shows the face.
 const char* const* BitBtnGlyph(TBitBtnKind Kind);
-constexpr int BitBtnGlyphSize = 16;
 
 class TBitBtn : public TButton {
 public:

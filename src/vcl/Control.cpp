@@ -196,6 +196,13 @@ void TControl::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation == opRemove && AComponent == FPopupMenu) FPopupMenu = nullptr;
 }
 
+const TScaler& TControl::Scaler() const {
+    static const TScaler Design;
+    for (const TControl* C = this; C; C = C->FParent)
+        if (C->FOwnScaler) return *C->FOwnScaler;
+    return Design;
+}
+
 TWindowHandle TControl::MenuOwnerWindow() { return FParent ? FParent->MenuOwnerWindow() : nullptr; }
 
 void TControl::SetColor(TColor Value) {

@@ -12,6 +12,7 @@
 
 #include "Classes.h"
 #include "Graphics.h"
+#include "Scaling.h"
 #include "Types.h"
 
 class TControl;
@@ -141,6 +142,11 @@ public:
     // else its parent's.
     virtual TWindowHandle MenuOwnerWindow();
 
+    // The scaler of the nearest enclosing control that has one, its form:
+    // every size of the design reaches the screen through it. A control on no
+    // form keeps the design's 96 dots per inch.
+    const TScaler& Scaler() const;
+
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
 
@@ -234,10 +240,13 @@ protected:
     bool OpenPopupMenu(TPoint ScreenPoint);
     // Stores bounds the window already has, without moving it again.
     void StoreBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    // A form gives itself and its controls a resolution of its own.
+    void SetOwnScaler(const TScaler* Value) { FOwnScaler = Value; }
 
 private:
 
     TWinControl* FParent = nullptr;
+    const TScaler* FOwnScaler = nullptr;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     bool FVisible = true;
     bool FEnabled = true;

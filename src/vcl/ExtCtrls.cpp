@@ -93,8 +93,9 @@ void TImage::CreateParams(TCreateParams& Params) {
 }
 
 void TImage::CreateWnd() {
-    if (!FPicture && !IconResource.empty()) FPicture = WinApi::LoadResourceIcon(IconResource, IconSize);
-    if (AutoSize && FPicture) SetBounds(Left(), Top(), IconSize, IconSize);
+    const int Size = Scaler().Scale(IconSize);
+    if (!FPicture && !IconResource.empty()) FPicture = WinApi::LoadResourceIcon(IconResource, Size);
+    if (AutoSize && FPicture) SetBounds(Left(), Top(), Size, Size);
     TCustomControl::CreateWnd();
 }
 
@@ -102,7 +103,8 @@ void TImage::Paint() {
     TCanvas& C = *Canvas();
     C.FillRect(ClientRect(), Color());
     if (!FPicture) return;
-    const int X = Center ? (Width() - IconSize) / 2 : 0;
-    const int Y = Center ? (Height() - IconSize) / 2 : 0;
-    WinApi::DrawIconEx(C.Handle(), X, Y, FPicture, IconSize, IconSize, 0, nullptr, WinApi::DI_NORMAL_FLAGS);
+    const int Size = Scaler().Scale(IconSize);
+    const int X = Center ? (Width() - Size) / 2 : 0;
+    const int Y = Center ? (Height() - Size) / 2 : 0;
+    WinApi::DrawIconEx(C.Handle(), X, Y, FPicture, Size, Size, 0, nullptr, WinApi::DI_NORMAL_FLAGS);
 }

@@ -53,7 +53,8 @@ public:
     // The resource name of the icon shown (L"MAINICON"); the icon is loaded
     // when the window is made, shared and never destroyed.
     std::wstring IconResource;
-    int IconSize = 32;
+    // At 96 dots per inch; shown through the form's scaler.
+    int IconSize = LargeIconSize;
     // Sized to the picture when its window is made.
     bool AutoSize = false;
     bool Center = false;

@@ -24,13 +24,14 @@ bool AskForDialogCommand(TWinControl* C, int Id) {
 
 }  // namespace
 
-void SetDefaultFont(TFont& Font, int Height) {
+void SetDefaultFont(TControl& Control, int Height) {
     // Asked of the system once per run: the fonts installed do not change
     // under a running program in any way that matters here.
     static const std::wstring Name = WinApi::InstalledFont(L"ＭＳ Ｐゴシック", ShiftJisCharset);
+    TFont& Font = *Control.Font();
     if (!Name.empty()) Font.SetName(Name);
     Font.SetCharset(ShiftJisCharset);
-    Font.SetHeight(Height);
+    Font.SetHeight(Control.Scaler().Scale(Height));
     Font.SetColor(clWindowText);
 }
 
@@ -38,7 +39,8 @@ TForm::TForm(TComponent* AOwner, std::wstring ClassName)
     : TWinControl(AOwner), FClassName(std::move(ClassName)), FIcon(new TIcon) {
     SetVisible(false);
     SetParentFont(false);
-    SetDefaultFont(*Font());
+    SetOwnScaler(&FScaler);
+    SetDefaultFont(*this);
 }
 
 TForm::~TForm() = default;
@@ -77,8 +79,8 @@ void TForm::CreateParams(TCreateParams& Params) {
 void TForm::CreateWnd() {
     TWinControl::CreateWnd();
     if (!IconResource.empty())
-        WinApi::SetWindowIcons(Handle(), WinApi::LoadResourceIcon(IconResource, 32),
-                               WinApi::LoadResourceIcon(IconResource, 16));
+        WinApi::SetWindowIcons(Handle(), WinApi::LoadResourceIcon(IconResource, FScaler.Scale(LargeIconSize)),
+                               WinApi::LoadResourceIcon(IconResource, FScaler.Scale(SmallIconSize)));
     else if (!FIcon->Empty())
         WinApi::SetWindowIcons(Handle(), FIcon->Handle(), FIcon->Handle());
 }

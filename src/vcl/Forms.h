@@ -69,6 +69,8 @@ protected:
 
 private:
     std::wstring FClassName;
+    // The form's resolution: the design's 96 dots per inch.
+    TScaler FScaler;
     std::unique_ptr<TIcon> FIcon;
     bool FModal = false;
     bool FShownOnce = false;
@@ -143,6 +145,7 @@ private:
 // The one application object; the program's entry creates it.
 extern TApplication* Application;
 
-// The font every form of the program uses: "ＭＳ Ｐゴシック", Shift-JIS, 12 pixels,
-// or an installed Japanese font where that one is missing.
-void SetDefaultFont(TFont& Font, int Height = -12);
+// The font every form of the program uses, on Control: "ＭＳ Ｐゴシック",
+// Shift-JIS, Height of the design through the control's scaler, or an
+// installed Japanese font where that one is missing.
+void SetDefaultFont(TControl& Control, int Height = DefaultFontHeight);

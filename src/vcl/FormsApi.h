@@ -70,7 +70,8 @@ bool AnswerToolTipText(TMessage& Message, const std::function<std::wstring(TWind
 // when it lacks Family; empty when it has neither.
 std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset);
 
-// Shell: the icon with that index in a file, or none.
+// Shell: the icon with that index in a file, or none; ExtractIconA gives it
+// at the system's large icon size (LargeIconSize at 96 dots per inch).
 TIconHandle ExtractIcon(const std::string& File, unsigned Index);
 
 }  // namespace WinApi

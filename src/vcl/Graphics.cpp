@@ -154,11 +154,6 @@ void TCanvas::FillRect(const TRect& R, TColor Color) {
     WinApi::FillSolidRect(FHandle, R, ColorToRGB(Color));
 }
 
-void TCanvas::SetPixel(int X, int Y, TColor Color) {
-    if (!FHandle) return;
-    WinApi::SetPixel(FHandle, X, Y, ColorToRGB(Color));
-}
-
 void TCanvas::TextCentered(const TRect& R, const std::wstring& Text, TFont& Font) {
     if (!FHandle || Text.empty()) return;
     WinApi::DrawTextCentered(FHandle, R, Text, Font.Handle(), ColorToRGB(Font.Color()));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes.h"
+#include "Scaling.h"
 #include "Types.h"
 
 // A plain colour is 0x00BBGGRR; a system colour has bit 31 set and the
@@ -74,7 +75,7 @@ private:
 
     std::wstring FName = L"ＭＳ Ｐゴシック";
     uint8_t FCharset = ShiftJisCharset;
-    int FHeight = -12;
+    int FHeight = DefaultFontHeight;
     TColor FColor = clWindowText;
     TFontStyles FStyle = 0;
     TFontHandle FHandle = nullptr;
@@ -116,7 +117,6 @@ public:
     void SetHandle(TDCHandle Value) { FHandle = Value; }
 
     void FillRect(const TRect& R, TColor Color);
-    void SetPixel(int X, int Y, TColor Color);
     // Draws the icon scaled to Width x Height with its top-left corner at (X, Y).
     void DrawIcon(int X, int Y, const TIcon& Icon, int Width, int Height);
     // Draws one line of text centred in R, transparently, in Font.

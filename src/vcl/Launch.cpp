@@ -3,18 +3,17 @@
 #include "ShellFiles.h"
 #include "SysUtils.h"
 
-TProgramTarget ResolveProgram(const AnsiString& Text) {
+TProgramTarget ResolveProgram(const AnsiString& Reference) {
     TProgramTarget T;
-    T.Text = Text;
-    T.File = Text;
-    T.Exists = !T.File.empty() && PathKind(AnsiToWide(T.File)) != TPathKind::Missing;
+    T.Path = Reference;
+    T.Exists = !T.Path.empty() && PathKind(AnsiToWide(T.Path)) != TPathKind::Missing;
     return T;
 }
 
 TProcessStart ProcessStartOf(const TProgramTarget& Target, const std::vector<AnsiString>& Arguments) {
     TProcessStart S;
-    if (Target.Exists) S.ApplicationName = Target.File;
-    S.CommandLine = WithArguments(Target.Exists ? "\"" + Target.File + "\"" : Target.Text, Arguments);
+    if (Target.Exists) S.ApplicationName = Target.Path;
+    S.CommandLine = WithArguments(Target.Exists ? "\"" + Target.Path + "\"" : Target.Path, Arguments);
     return S;
 }
 

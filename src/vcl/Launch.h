@@ -13,16 +13,16 @@
 // its terminating null included.
 constexpr size_t MaxCommandLine = 32767;
 
-// What a program reference names, found once: the icon of a slot, the check
-// that its program is there and its start all take it from here.
+// What a program reference (a path, or a command line written by hand) names,
+// found once: the icon of a slot, the check that its program is there and its
+// start all take it from here.
 struct TProgramTarget {
-    AnsiString Text;      // the reference as stored: a path, or a command line written by hand
-    AnsiString File;      // the file it names
-    // Something is at File: a program, or a file or folder that cannot start,
+    AnsiString Path;  // the reference as the system is to read it: today as stored
+    // Something is at Path: a program, or a file or folder that cannot start,
     // which is then what fails to start rather than a search's other find.
     bool Exists = false;
 };
-TProgramTarget ResolveProgram(const AnsiString& Text);
+TProgramTarget ResolveProgram(const AnsiString& Reference);
 
 // What the system is asked to start (CreateProcessA's first two arguments).
 struct TProcessStart {
@@ -33,9 +33,9 @@ struct TProcessStart {
 // How Target starts with Arguments after it. A reference that names an
 // existing file starts exactly that file, with its quoted path as the command
 // line: the system's search of an unquoted path with blanks would try
-// "C:\with.exe" before "C:\with blank\tool.exe". Any other text (a command
-// line written by hand, with quotes and arguments) is the command line as it
-// stands.
+// "C:\with.exe" before "C:\with blank\tool.exe". Any other reference (a
+// command line written by hand, with quotes and arguments) is the command
+// line as it stands.
 TProcessStart ProcessStartOf(const TProgramTarget& Target, const std::vector<AnsiString>& Arguments = {});
 
 // CommandLine followed by each of Paths, in order, as a blank and the path in

@@ -59,7 +59,6 @@ TDCHandle BeginPaint(TWindowHandle Wnd, void*& PaintData);
 void EndPaint(TWindowHandle Wnd, void* PaintData);
 uint32_t GetSysColor(int Index);
 void FillSolidRect(TDCHandle DC, const TRect& R, uint32_t RGB);
-void SetPixel(TDCHandle DC, int X, int Y, uint32_t RGB);
 void DrawTextCentered(TDCHandle DC, const TRect& R, const std::wstring& Text, TFontHandle Font, uint32_t RGB);
 constexpr unsigned DI_NORMAL_FLAGS = 0x0003;
 bool DrawIconEx(TDCHandle DC, int X, int Y, TIconHandle Icon, int Width, int Height, unsigned Step, void* FlickerFreeBrush,

@@ -79,8 +79,7 @@ TEST_F(HostFiles, WhatAReferenceNamesDecidesHowItStarts) {
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Text);
         const TProgramTarget T = ResolveProgram(C.Text);
-        EXPECT_EQ(T.Text, C.Text);
-        EXPECT_EQ(T.File, C.Text);
+        EXPECT_EQ(T.Path, C.Text);
         EXPECT_EQ(T.Exists, C.Exists);
         HostLaunch::Reset();
         StartProgram(T);

@@ -49,27 +49,27 @@ TEST(ProcessStartOf, AnExistingFileStartsByItsQuotedPathAnythingElseAsWritten) {
     };
     const Case Cases[] = {
         {"a program in a folder with a blank",
-         {"C:\\with blank\\tool.exe", "C:\\with blank\\tool.exe", true},
+         {"C:\\with blank\\tool.exe", true},
          {},
          "C:\\with blank\\tool.exe",
          "\"C:\\with blank\\tool.exe\""},
         {"the same with documents",
-         {"C:\\with blank\\tool.exe", "C:\\with blank\\tool.exe", true},
+         {"C:\\with blank\\tool.exe", true},
          {"C:\\d e\\f.txt", "g.txt"},
          "C:\\with blank\\tool.exe",
          "\"C:\\with blank\\tool.exe\" \"C:\\d e\\f.txt\" \"g.txt\""},
-        {"a Japanese path", {JapaneseTool, JapaneseTool, true}, {}, JapaneseTool, "\"" + JapaneseTool + "\""},
+        {"a Japanese path", {JapaneseTool, true}, {}, JapaneseTool, "\"" + JapaneseTool + "\""},
         {"a missing program: the system's own search",
-         {"C:\\with blank\\gone.exe", "C:\\with blank\\gone.exe", false},
+         {"C:\\with blank\\gone.exe", false},
          {},
          "",
          "C:\\with blank\\gone.exe"},
         {"a command line written by hand",
-         {"\"C:\\a b\\t.exe\" --flag \"an argument\"", "\"C:\\a b\\t.exe\" --flag \"an argument\"", false},
+         {"\"C:\\a b\\t.exe\" --flag \"an argument\"", false},
          {"x.txt"},
          "",
          "\"C:\\a b\\t.exe\" --flag \"an argument\" \"x.txt\""},
-        {"nothing at all", {"", "", false}, {}, "", ""},
+        {"nothing at all", {"", false}, {}, "", ""},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
@@ -81,7 +81,7 @@ TEST(ProcessStartOf, AnExistingFileStartsByItsQuotedPathAnythingElseAsWritten) {
 
 TEST(ProcessStartOf, TheQuotedProgramCountsAgainstTheLongestCommandLine) {
     const AnsiString Path = "C:\\" + AnsiString(200, 'p') + ".exe";
-    const TProgramTarget Target{Path, Path, true};
+    const TProgramTarget Target{Path, true};
     const std::vector<AnsiString> Many(500, AnsiString(200, 'd'));
     const TProcessStart S = ProcessStartOf(Target, Many);
     EXPECT_EQ(S.CommandLine, WithArguments("\"" + Path + "\"", Many));

@@ -49,10 +49,6 @@ void FillSolidRect(TDCHandle DC, const TRect& R, uint32_t RGB) {
     G().Record("FillRect", DC, {R.Left, R.Top, R.Right, R.Bottom, static_cast<intptr_t>(RGB)});
 }
 
-void SetPixel(TDCHandle DC, int X, int Y, uint32_t RGB) {
-    G().Record("SetPixel", DC, {X, Y, static_cast<intptr_t>(RGB)});
-}
-
 void DrawTextCentered(TDCHandle DC, const TRect& R, const std::wstring& Text, TFontHandle Font, uint32_t RGB) {
     G().Record("DrawTextW", DC, {R.Left, R.Top, R.Right, R.Bottom, reinterpret_cast<intptr_t>(Font),
                                  static_cast<intptr_t>(RGB)},

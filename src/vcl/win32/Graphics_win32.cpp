@@ -28,8 +28,6 @@ void FillSolidRect(TDCHandle DC, const TRect& R, uint32_t RGB) {
     DeleteObject(Brush);
 }
 
-void SetPixel(TDCHandle DC, int X, int Y, uint32_t RGB) { ::SetPixelV(static_cast<HDC>(DC), X, Y, RGB); }
-
 void DrawTextCentered(TDCHandle Handle, const TRect& R, const std::wstring& Text, TFontHandle Font, uint32_t RGB) {
     HDC DC = static_cast<HDC>(Handle);
     HGDIOBJ OldFont = SelectObject(DC, Font ? static_cast<HGDIOBJ>(Font) : GetStockObject(DEFAULT_GUI_FONT));

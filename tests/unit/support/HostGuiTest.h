@@ -88,19 +88,15 @@ inline void PointerTo(TWinControl* Over, TPoint Screen) {
 
 inline size_t Repaints(TWinControl* C) { return Gui().CountOf("InvalidateRect", C->Handle()); }
 
-// The colour of every pixel after the recorded FillRect and SetPixel calls
-// on one device context; -1 where nothing was drawn.
+// The colour of every pixel after the recorded FillRect calls on one device
+// context; -1 where nothing was drawn.
 class Raster {
 public:
     Raster(int Width, int Height, const void* DC) : FWidth(Width), FHeight(Height), FPixels(Width * Height, -1) {
         for (const HostCall& C : Gui().Calls) {
-            if (C.Target != DC) continue;
-            if (C.Name == "FillRect") {
-                for (intptr_t Y = C.Args[1]; Y < C.Args[3]; ++Y)
-                    for (intptr_t X = C.Args[0]; X < C.Args[2]; ++X) Put(int(X), int(Y), C.Args[4]);
-            } else if (C.Name == "SetPixel") {
-                Put(int(C.Args[0]), int(C.Args[1]), C.Args[2]);
-            }
+            if (C.Target != DC || C.Name != "FillRect") continue;
+            for (intptr_t Y = C.Args[1]; Y < C.Args[3]; ++Y)
+                for (intptr_t X = C.Args[0]; X < C.Args[2]; ++X) Put(int(X), int(Y), C.Args[4]);
         }
     }
     int64_t At(int X, int Y) const { return FPixels.at(static_cast<size_t>(Y * FWidth + X)); }
