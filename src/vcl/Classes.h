@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
 };
 
 class TPersistent : public TObject {};
+
+// What an event that tells only who sent it calls (OnClick, OnCreate, ...).
+using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 enum TComponentStateFlag : uint32_t {
     csLoading = 1u << 0,

@@ -1,4 +1,4 @@
-#include "Control.h"
+#include "Controls.h"
 
 #include <algorithm>
 #include <exception>
@@ -6,7 +6,6 @@
 #include "Menus.h"
 #include "SysUtils.h"
 #include "WinApi.h"
-#include "WinControl.h"
 
 namespace {
 

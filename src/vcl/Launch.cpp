@@ -30,5 +30,5 @@ AnsiString WithArguments(const AnsiString& CommandLine, const std::vector<AnsiSt
 }
 
 void StartProgram(const TProgramTarget& Target, const std::vector<AnsiString>& Arguments) {
-    StartProcess(ProcessStartOf(Target, Arguments));
+    WinApi::StartProcess(ProcessStartOf(Target, Arguments));
 }

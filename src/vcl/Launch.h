@@ -1,13 +1,14 @@
 // Starting programs: what a program reference (a slot's stored path) names,
 // the command line it starts with, and the start itself. The decisions are
 // portable and tested on the host; the backend only hands the result to the
-// system (StartProcess).
+// system (LaunchApi.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "Classes.h"
+#include "LaunchApi.h"
 
 // The longest command line the system passes to a new process, in characters,
 // its terminating null included.
@@ -23,12 +24,6 @@ struct TProgramTarget {
     bool Exists = false;
 };
 TProgramTarget ResolveProgram(const AnsiString& Reference);
-
-// What the system is asked to start (CreateProcessA's first two arguments).
-struct TProcessStart {
-    AnsiString ApplicationName;  // empty: the system finds the program in CommandLine by its own rules
-    AnsiString CommandLine;
-};
 
 // How Target starts with Arguments after it. A reference that names an
 // existing file starts exactly that file, with its quoted path as the command
@@ -47,7 +42,3 @@ AnsiString WithArguments(const AnsiString& CommandLine, const std::vector<AnsiSt
 // Starts Target with Arguments (ProcessStartOf) and returns at once; a
 // program that cannot start is no failure, and nothing of the process is kept.
 void StartProgram(const TProgramTarget& Target, const std::vector<AnsiString>& Arguments = {});
-
-// The backend's part: a new process with the launcher's own environment,
-// current directory and start-up information.
-void StartProcess(const TProcessStart& Start);

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Controls.h"
+#include "Classes.h"
+#include "Types.h"
 
 class TMenuItem : public TComponent {
 public:

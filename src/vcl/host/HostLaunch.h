@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Launch.h"
+#include "LaunchApi.h"
 
 struct HostLaunch {
     std::vector<TProcessStart> Started;

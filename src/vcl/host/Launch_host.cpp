@@ -1,4 +1,4 @@
-#include "../Launch.h"
+#include "../LaunchApi.h"
 #include "HostLaunch.h"
 
 HostLaunch& HostLaunch::Get() {
@@ -8,4 +8,4 @@ HostLaunch& HostLaunch::Get() {
 
 void HostLaunch::Reset() { Get() = HostLaunch(); }
 
-void StartProcess(const TProcessStart& Start) { HostLaunch::Get().Started.push_back(Start); }
+void WinApi::StartProcess(const TProcessStart& Start) { HostLaunch::Get().Started.push_back(Start); }

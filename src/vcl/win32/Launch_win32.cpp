@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "../Launch.h"
+#include "../LaunchApi.h"
 
-void StartProcess(const TProcessStart& Start) {
+void WinApi::StartProcess(const TProcessStart& Start) {
     STARTUPINFOA Startup;
     GetStartupInfoA(&Startup);
     PROCESS_INFORMATION Info{};
