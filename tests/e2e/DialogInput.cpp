@@ -8,15 +8,6 @@ namespace DialogInput {
 
 namespace {
 
-INPUT KeyInput(WORD VirtualKey, bool Up) {
-    INPUT In = {};
-    In.type = INPUT_KEYBOARD;
-    In.ki.wVk = VirtualKey;
-    In.ki.wScan = static_cast<WORD>(MapVirtualKeyA(VirtualKey, MAPVK_VK_TO_VSC));
-    In.ki.dwFlags = Up ? KEYEVENTF_KEYUP : 0;
-    return In;
-}
-
 // A window that was just shown may still lie under another one while the
 // window manager settles, and a user clicks only what can be seen: wait until
 // the point belongs to Wnd's window (if it never does, the click goes anyway
@@ -27,7 +18,7 @@ void WaitUntilSeen(HWND Wnd, POINT Screen) {
 }
 
 void Send(std::vector<INPUT> Inputs) {
-    SendInput(static_cast<UINT>(Inputs.size()), Inputs.data(), sizeof(INPUT));
+    SendInputs(Inputs);
     Sleep(50);
 }
 
@@ -51,44 +42,17 @@ BOOL CALLBACK MatchChild(HWND Wnd, LPARAM Param) {
     return FALSE;
 }
 
-struct MenuSearch {
-    DWORD ProcessId;
-    HWND Found;
-};
-
-BOOL CALLBACK MatchMenu(HWND Wnd, LPARAM Param) {
-    auto* S = reinterpret_cast<MenuSearch*>(Param);
-    DWORD Pid = 0;
-    GetWindowThreadProcessId(Wnd, &Pid);
-    char Name[64] = {};
-    GetClassNameA(Wnd, Name, sizeof Name);
-    if (Pid == S->ProcessId && std::string(Name) == "#32768" && IsWindowVisible(Wnd)) {
-        S->Found = Wnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 }  // namespace
 
 void MoveMouse(int X, int Y) {
     SetCursorPos(X, Y);
-    INPUT In = {};
-    In.type = INPUT_MOUSE;
-    In.mi.dx = (X * 65535) / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    In.mi.dy = (Y * 65535) / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    In.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    Send({In});
+    Send({MouseInput({X, Y}, 0)});
 }
 
 void ClickAt(int X, int Y, bool Right) {
     MoveMouse(X, Y);
-    INPUT Down = {}, Up = {};
-    Down.type = Up.type = INPUT_MOUSE;
-    Down.mi.dwFlags = Right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    Up.mi.dwFlags = Right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    Send({Down});
-    Send({Up});
+    Send({MouseInput({X, Y}, Right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)});
+    Send({MouseInput({X, Y}, Right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP)});
 }
 
 void ClickWindow(HWND Wnd, bool Right) {
@@ -103,28 +67,6 @@ void ClickClient(HWND Wnd, POINT Client, bool Right) {
     ClientToScreen(Wnd, &Client);
     WaitUntilSeen(Wnd, Client);
     ClickAt(Client.x, Client.y, Right);
-}
-
-void PressKey(WORD VirtualKey) { Send({KeyInput(VirtualKey, false), KeyInput(VirtualKey, true)}); }
-
-void PressKeys(std::initializer_list<WORD> Keys) {
-    std::vector<INPUT> Inputs;
-    for (WORD K : Keys) Inputs.push_back(KeyInput(K, false));
-    for (auto It = Keys.end(); It != Keys.begin();) Inputs.push_back(KeyInput(*--It, true));
-    Send(Inputs);
-}
-
-void TypeText(const std::wstring& Text) {
-    for (wchar_t C : Text) {
-        INPUT Down = {}, Up = {};
-        Down.type = Up.type = INPUT_KEYBOARD;
-        Down.ki.wScan = Up.ki.wScan = static_cast<WORD>(C);
-        Down.ki.dwFlags = KEYEVENTF_UNICODE;
-        Up.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
-        SendInput(1, &Down, sizeof(INPUT));
-        SendInput(1, &Up, sizeof(INPUT));
-    }
-    Sleep(100);
 }
 
 ::testing::AssertionResult PasteText(const std::wstring& Text) {
@@ -142,9 +84,8 @@ void TypeText(const std::wstring& Text) {
 }
 
 HWND VisibleMenu(DWORD ProcessId) {
-    MenuSearch S{ProcessId, nullptr};
-    EnumWindows(MatchMenu, reinterpret_cast<LPARAM>(&S));
-    return S.Found;
+    const std::vector<HWND> Menus = VisibleWindows(ProcessId, "#32768");
+    return Menus.empty() ? nullptr : Menus.front();
 }
 
 ::testing::AssertionResult ChooseFromMainMenu(DWORD ProcessId, HWND Wnd, POINT Client, MainCommand Command) {

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "RealInput.h"
+
 // Kept apart from UserInput.h, whose helpers drive the slots and the open-file
-// dialog; these drive the popup menu and the secondary windows.
+// dialog; these drive the popup menu and the secondary windows. Both make
+// their input through RealInput.h.
 namespace DialogInput {
 
 void MoveMouse(int X, int Y);
@@ -18,11 +21,6 @@ void ClickAt(int X, int Y, bool Right = false);
 // A click in the middle of a window, or at a point of its client area.
 void ClickWindow(HWND Wnd, bool Right = false);
 void ClickClient(HWND Wnd, POINT Client, bool Right = false);
-void PressKey(WORD VirtualKey);
-// Keys held together, pressed in order and released in reverse.
-void PressKeys(std::initializer_list<WORD> Keys);
-// Characters as a keyboard with an input method would send them.
-void TypeText(const std::wstring& Text);
 // Puts the text on the clipboard and pastes it with Ctrl+V.
 ::testing::AssertionResult PasteText(const std::wstring& Text);
 

@@ -57,8 +57,6 @@ void PrintTo(const Placement& P, std::ostream* Out) {
          << "," << P.Y << " to " << P.XSize << "," << P.YSize;
 }
 
-std::string Bracketed(const std::string& Text) { return "\xA2" + Text + "\xA3"; }
-
 void ApplySave(IniDoc& Doc, const Placement& Window, const LauncherState& State) {
     const std::pair<const char*, int32_t> Keys[] = {
         {"Form.Flags", Window.Flags}, {"Form.Show", Window.Show}, {"Form.MaxX", Window.MaxX},
@@ -75,6 +73,17 @@ void ApplySave(IniDoc& Doc, const Placement& Window, const LauncherState& State)
         Doc.Set("Path", Key, Bracketed(State.Slots[Slot].Path));
         Doc.Set("Hint", Key, Bracketed(State.Slots[Slot].Hint));
     }
+}
+
+std::string SlotSections(const LauncherState& State, int Last) {
+    std::string Sections[3] = {"[State]\r\n", "[Path]\r\n", "[Hint]\r\n"};
+    for (int Slot = 1; Slot <= Last; ++Slot) {
+        const std::string Key = std::to_string(Slot) + "=";
+        Sections[0] += Key + std::to_string(State.Slots[Slot].State) + "\r\n";
+        Sections[1] += Key + Bracketed(State.Slots[Slot].Path) + "\r\n";
+        Sections[2] += Key + Bracketed(State.Slots[Slot].Hint) + "\r\n";
+    }
+    return Sections[0] + Sections[1] + Sections[2];
 }
 
 std::string Visible(const std::string& Bytes) {

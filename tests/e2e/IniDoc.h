@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../unit/support/SettingsText.h"
+
 class IniDoc {
 public:
     IniDoc() = default;
@@ -32,9 +34,6 @@ private:
     std::vector<Section> FSections;
 };
 
-// "｢" + Text + "｣" in the bytes of code page 932.
-std::string Bracketed(const std::string& Text);
-
 struct SlotRecord {
     int32_t State = 0;
     std::string Path;
@@ -53,6 +52,10 @@ struct LauncherState {
     bool TabsAtBottom = false;
     SlotRecord Slots[16];  // indexed by slot number; 0 unused
 };
+
+// The sections "State", "Path" and "Hint" as a save writes them, for slots 1
+// to Last of State.
+std::string SlotSections(const LauncherState& State, int Last = 15);
 
 // Applies to Doc the 57 writes of one save, in the order the program makes them.
 void ApplySave(IniDoc& Doc, const Placement& Window, const LauncherState& State);

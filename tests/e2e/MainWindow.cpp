@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Session.h"
+#include "Text.h"
 
 namespace {
 
@@ -84,14 +85,6 @@ std::string Describe(HWND Wnd) {
     std::snprintf(Text, sizeof Text, "%s id %d at %ld,%ld size %ldx%ld", ClassOf(Wnd).c_str(), GetDlgCtrlID(Wnd), R.left,
                   R.top, R.right - R.left, R.bottom - R.top);
     return Text;
-}
-
-std::string AnsiOf(const std::wstring& Wide) {
-    if (Wide.empty()) return "";
-    const int Size = WideCharToMultiByte(CP_ACP, 0, Wide.data(), static_cast<int>(Wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string Out(static_cast<size_t>(Size), '\0');
-    WideCharToMultiByte(CP_ACP, 0, Wide.data(), static_cast<int>(Wide.size()), &Out[0], Size, nullptr, nullptr);
-    return Out;
 }
 
 }  // namespace
@@ -348,7 +341,7 @@ BOOL CALLBACK CollectTooltips(HWND Wnd, LPARAM Param) {
             std::wstring Text(TextChars, L'\0');
             Block.Read(sizeof Info, &Text[0], TextChars * sizeof(WCHAR));
             Text.resize(Text.find(L'\0'));
-            Out.Text[Slot] = AnsiOf(Text);
+            Out.Text[Slot] = Narrow(Text);
             ++Out.ToolsOfSlot[Slot];
         }
     }
@@ -379,7 +372,7 @@ bool HoverTooltip(const MainWindow& Window, int Slot, std::string& Text) {
         SendMessageTimeoutW(Shown, WM_GETTEXT, Tip.size(), reinterpret_cast<LPARAM>(&Tip[0]), SMTO_NORMAL, ShortWait,
                             &Length);
         Tip.resize(Tip.find(L'\0'));
-        Text = AnsiOf(Tip);
+        Text = Narrow(Tip);
     }
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     return Shown != nullptr;
@@ -474,6 +467,14 @@ Face Classify(const Capture& C, std::string& Why) {
     return ::testing::AssertionFailure() << "slot " << GetDlgCtrlID(Button) << " shows "
                                          << Names[static_cast<int>(Seen)] << ", not "
                                          << Names[static_cast<int>(Expected)] << ": " << Why;
+}
+
+::testing::AssertionResult StartAndFind(QuontaSession& Run, MainWindow& Window) {
+    if (::testing::AssertionResult Started = Run.Start(); !Started) return Started;
+    Window = MainWindow();
+    EXPECT_TRUE(Window.Find(Run.Process(), Run.Form()));
+    if (!Window.Complete()) return ::testing::AssertionFailure() << "the main window's tree is not complete";
+    return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult ClosesAndSaves(QuontaSession& Run, IniDoc Expected, const LauncherState& State) {

@@ -24,6 +24,11 @@ SIZE OuterSizeFor(HWND Form);
 Placement PlacementOf(HWND Form);
 
 class QuontaSession;
+struct MainWindow;
+// Starts the program and finds its window tree. A start that fails or a tree
+// with a part missing fails here; whatever else Find reports is a failure of
+// the case that lets it go on.
+::testing::AssertionResult StartAndFind(QuontaSession& Run, MainWindow& Window);
 // Closes the program with WM_CLOSE and compares the settings file it leaves
 // with Expected once the close's save (the window's placement and State) is
 // applied to it.

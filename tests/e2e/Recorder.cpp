@@ -54,17 +54,9 @@ StartLog::~StartLog() { SetEnvironmentVariableA("QUONTA_RECORDER_LOG", nullptr);
 std::vector<StartRecord> StartLog::Records() const {
     std::ifstream In(FPath, std::ios::binary);
     const std::string Text((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-    std::vector<StartRecord> Out;
-    size_t Start = 0;
-    for (size_t End; (End = Text.find("\r\n", Start)) != std::string::npos; Start = End + 2) {
-        const std::string Line = Text.substr(Start, End - Start);
-        const size_t A = Line.find('\t'), B = Line.rfind('\t');
-        if (A == std::string::npos || A == B) {
-            ADD_FAILURE() << "a malformed record: " << Line;
-            continue;
-        }
-        Out.push_back({Line.substr(0, A), Line.substr(A + 1, B - A - 1), Line.substr(B + 1)});
-    }
+    std::vector<std::string> Malformed;
+    std::vector<StartRecord> Out = ParseStartRecords(Text, Malformed);
+    for (const std::string& Line : Malformed) ADD_FAILURE() << "a malformed record: " << Line;
     return Out;
 }
 

@@ -9,9 +9,7 @@
 
 #include <gtest/gtest.h>
 
-struct StartRecord {
-    std::string Module, CommandLine, Directory;  // ANSI bytes
-};
+#include "../recorder/RecorderLog.h"
 
 // A copy of recorder.exe (built next to the driver) at Path, its folder made
 // when missing.

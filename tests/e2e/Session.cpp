@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "RealInput.h"
+
 namespace {
 
 std::string GQuontaPath;
@@ -56,26 +58,31 @@ struct Search {
     DWORD ProcessId;
     const char* ClassName;
     HWND Except;
-    HWND Found;
+    std::vector<HWND> Found;
 };
 
-BOOL CALLBACK FindTopLevel(HWND Wnd, LPARAM Param) {
+BOOL CALLBACK CollectTopLevel(HWND Wnd, LPARAM Param) {
     auto* S = reinterpret_cast<Search*>(Param);
     DWORD Owner = 0;
     GetWindowThreadProcessId(Wnd, &Owner);
-    if (Owner != S->ProcessId || Wnd == S->Except || !IsWindowVisible(Wnd) || ClassName(Wnd) != S->ClassName)
-        return TRUE;
-    S->Found = Wnd;
-    return FALSE;
+    if ((!S->ProcessId || Owner == S->ProcessId) && Wnd != S->Except && IsWindowVisible(Wnd) &&
+        (!S->ClassName || ClassName(Wnd) == S->ClassName))
+        S->Found.push_back(Wnd);
+    return TRUE;
 }
 
 HWND FindVisible(DWORD ProcessId, const char* Class, HWND Except) {
-    Search S{ProcessId, Class, Except, nullptr};
-    EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&S));
-    return S.Found;
+    const std::vector<HWND> All = VisibleWindows(ProcessId, Class, Except);
+    return All.empty() ? nullptr : All.front();
 }
 
 }  // namespace
+
+std::vector<HWND> VisibleWindows(DWORD ProcessId, const char* ClassName, HWND Except) {
+    Search S{ProcessId, ClassName, Except, {}};
+    EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&S));
+    return S.Found;
+}
 
 void SetQuontaPath(const std::string& Path) { GQuontaPath = Path; }
 
@@ -201,18 +208,11 @@ const char* NameOf(CloseRequest Request) {
     return "?";
 }
 
-namespace {
-
-INPUT Key(WORD VirtualKey, bool Up) {
-    INPUT In = {};
-    In.type = INPUT_KEYBOARD;
-    In.ki.wVk = VirtualKey;
-    In.ki.wScan = static_cast<WORD>(MapVirtualKeyA(VirtualKey, MAPVK_VK_TO_VSC));
-    In.ki.dwFlags = Up ? KEYEVENTF_KEYUP : 0;
-    return In;
+::testing::AssertionResult ToForeground(HWND Wnd) {
+    if (WaitUntil([&] { SetForegroundWindow(Wnd); return GetForegroundWindow() == Wnd; }, ShortWait))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the " << ClassName(Wnd) << " window does not come to the foreground";
 }
-
-}  // namespace
 
 ::testing::AssertionResult RequestClose(HWND Form, CloseRequest Request, LRESULT* Answer) {
     switch (Request) {
@@ -224,11 +224,8 @@ INPUT Key(WORD VirtualKey, bool Up) {
             break;
         case CloseRequest::AltF4: {
             // Keys go to the foreground window, as they would from a keyboard.
-            if (!WaitUntil([&] { SetForegroundWindow(Form); return GetForegroundWindow() == Form; }, ShortWait))
-                return ::testing::AssertionFailure() << "the main window does not come to the foreground";
-            INPUT Keys[] = {Key(VK_MENU, false), Key(VK_F4, false), Key(VK_F4, true), Key(VK_MENU, true)};
-            if (SendInput(4, Keys, sizeof(INPUT)) != 4)
-                return ::testing::AssertionFailure() << "SendInput failed, error " << GetLastError();
+            if (::testing::AssertionResult Front = ToForeground(Form); !Front) return Front;
+            if (!PressKeys({VK_MENU, VK_F4})) return ::testing::AssertionFailure() << "Alt+F4 could not be sent";
             break;
         }
         case CloseRequest::QueryEndSession: {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,14 @@ private:
     LRESULT FAnswer = 0;
     BOOL FDelivered = FALSE;
 };
+
+// The visible top-level windows of a process (0: of any), of a class (none:
+// of any), other than Except, in the system's order.
+std::vector<HWND> VisibleWindows(DWORD ProcessId, const char* ClassName, HWND Except = nullptr);
+
+// Brings a window of the program to the foreground, so that keys go to it;
+// fails when it does not come there within the wait.
+::testing::AssertionResult ToForeground(HWND Wnd);
 
 // Polls Done every 20 ms until it holds or TimeoutMs has passed.
 template <class Predicate>

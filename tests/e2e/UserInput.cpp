@@ -9,69 +9,23 @@
 
 namespace {
 
-INPUT MouseAt(int X, int Y, DWORD Flags) {
-    INPUT In = {};
-    In.type = INPUT_MOUSE;
-    In.mi.dx = (X * 65535) / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    In.mi.dy = (Y * 65535) / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    In.mi.dwFlags = Flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    return In;
-}
-
 POINT Centre(HWND Wnd) {
     RECT R = {};
     GetWindowRect(Wnd, &R);
     return {(R.left + R.right) / 2, (R.top + R.bottom) / 2};
 }
 
-void Send(std::vector<INPUT> Inputs) {
-    const UINT Sent = SendInput(static_cast<UINT>(Inputs.size()), Inputs.data(), sizeof(INPUT));
-    EXPECT_EQ(Sent, Inputs.size()) << "SendInput failed, error " << GetLastError();
-}
-
 // The pointer is where the program's handlers look for it (GetCursorPos)
 // before the buttons go down.
 void MoveTo(POINT P) {
     SetCursorPos(P.x, P.y);
-    Send({MouseAt(P.x, P.y, 0)});
+    SendInputs({MouseInput(P, 0)});
 }
 
 void ClickWith(HWND Wnd, DWORD Down, DWORD Up) {
     const POINT P = Centre(Wnd);
     MoveTo(P);
-    Send({MouseAt(P.x, P.y, Down), MouseAt(P.x, P.y, Up)});
-}
-
-INPUT KeyInput(WORD VirtualKey, WORD Char, DWORD Flags) {
-    INPUT In = {};
-    In.type = INPUT_KEYBOARD;
-    In.ki.wVk = VirtualKey;
-    In.ki.wScan = Char ? Char : static_cast<WORD>(MapVirtualKeyA(VirtualKey, MAPVK_VK_TO_VSC));
-    In.ki.dwFlags = Flags;
-    return In;
-}
-
-struct WindowSearch {
-    DWORD ProcessId;
-    const char* ClassName;
-    HWND Except;
-    std::vector<HWND> Found;
-};
-
-BOOL CALLBACK Collect(HWND Wnd, LPARAM Param) {
-    auto* S = reinterpret_cast<WindowSearch*>(Param);
-    DWORD Pid = 0;
-    GetWindowThreadProcessId(Wnd, &Pid);
-    if (Pid == S->ProcessId && Wnd != S->Except && IsWindowVisible(Wnd) &&
-        (!S->ClassName || ClassOf(Wnd) == S->ClassName))
-        S->Found.push_back(Wnd);
-    return TRUE;
-}
-
-std::vector<HWND> VisibleWindows(DWORD ProcessId, const char* ClassName, HWND Except) {
-    WindowSearch S{ProcessId, ClassName, Except, {}};
-    EnumWindows(Collect, reinterpret_cast<LPARAM>(&S));
-    return S.Found;
+    SendInputs({MouseInput(P, Down), MouseInput(P, Up)});
 }
 
 std::wstring ItemText(HWND Box, int Id) {
@@ -122,15 +76,6 @@ std::string InputState(HWND Wnd) {
            std::to_string(OtherVisibleWindows(Pid, Wnd));
 }
 
-bool Foreground(HWND Wnd) {
-    return WaitUntil(
-        [&] {
-            SetForegroundWindow(Wnd);
-            return GetForegroundWindow() == Wnd;
-        },
-        ShortWait);
-}
-
 }  // namespace
 
 void LeftClick(HWND Wnd) { ClickWith(Wnd, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); }
@@ -140,18 +85,18 @@ void RightClick(HWND Wnd) { ClickWith(Wnd, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RI
 void DoubleClick(HWND Wnd) {
     const POINT P = Centre(Wnd);
     MoveTo(P);
-    Send({MouseAt(P.x, P.y, MOUSEEVENTF_LEFTDOWN), MouseAt(P.x, P.y, MOUSEEVENTF_LEFTUP),
-          MouseAt(P.x, P.y, MOUSEEVENTF_LEFTDOWN), MouseAt(P.x, P.y, MOUSEEVENTF_LEFTUP)});
+    SendInputs({MouseInput(P, MOUSEEVENTF_LEFTDOWN), MouseInput(P, MOUSEEVENTF_LEFTUP),
+                MouseInput(P, MOUSEEVENTF_LEFTDOWN), MouseInput(P, MOUSEEVENTF_LEFTUP)});
 }
 
 void PressAndReleaseOutside(HWND Wnd, int Away) {
     const POINT P = Centre(Wnd);
     MoveTo(P);
-    Send({MouseAt(P.x, P.y, MOUSEEVENTF_LEFTDOWN)});
+    SendInputs({MouseInput(P, MOUSEEVENTF_LEFTDOWN)});
     // The release is looked at where the pointer then is: move it first.
     const POINT Out = {P.x + Away, P.y};
     SetCursorPos(Out.x, Out.y);
-    Send({MouseAt(Out.x, Out.y, 0), MouseAt(Out.x, Out.y, MOUSEEVENTF_LEFTUP)});
+    SendInputs({MouseInput(Out, 0), MouseInput(Out, MOUSEEVENTF_LEFTUP)});
 }
 
 ::testing::AssertionResult ClickTab(const MainWindow& Window, int Page) {
@@ -159,7 +104,7 @@ void PressAndReleaseOutside(HWND Wnd, int Away) {
     MapWindowPoints(Window.PageControl, HWND_DESKTOP, reinterpret_cast<POINT*>(&Tab), 2);
     const POINT P = {(Tab.left + Tab.right) / 2, (Tab.top + Tab.bottom) / 2};
     MoveTo(P);
-    Send({MouseAt(P.x, P.y, MOUSEEVENTF_LEFTDOWN), MouseAt(P.x, P.y, MOUSEEVENTF_LEFTUP)});
+    SendInputs({MouseInput(P, MOUSEEVENTF_LEFTDOWN), MouseInput(P, MOUSEEVENTF_LEFTUP)});
     const bool Shown = WaitUntil(
         [&] { return Window.SelectedTab() == Page && IsWindowVisible(Window.Sheets[Page]); }, ShortWait);
     if (!Shown) return ::testing::AssertionFailure() << "a click on tab " << Page + 1 << " does not show its page";
@@ -169,33 +114,6 @@ void PressAndReleaseOutside(HWND Wnd, int Away) {
 void PointerAway() {
     const POINT Corner = {GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1};
     MoveTo(Corner);
-}
-
-void PressKey(WORD VirtualKey) { Send({KeyInput(VirtualKey, 0, 0), KeyInput(VirtualKey, 0, KEYEVENTF_KEYUP)}); }
-
-void TypeText(const std::wstring& Text) {
-    std::vector<INPUT> Keys;
-    for (wchar_t C : Text) {
-        Keys.push_back(KeyInput(0, C, KEYEVENTF_UNICODE));
-        Keys.push_back(KeyInput(0, C, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
-    }
-    if (!Keys.empty()) Send(Keys);
-}
-
-std::wstring Wide(const std::string& Ansi) {
-    if (Ansi.empty()) return L"";
-    const int N = MultiByteToWideChar(CP_ACP, 0, Ansi.data(), static_cast<int>(Ansi.size()), nullptr, 0);
-    std::wstring Out(static_cast<size_t>(N), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, Ansi.data(), static_cast<int>(Ansi.size()), &Out[0], N);
-    return Out;
-}
-
-std::string Narrow(const std::wstring& Text) {
-    if (Text.empty()) return "";
-    const int N = WideCharToMultiByte(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0, nullptr, nullptr);
-    std::string Out(static_cast<size_t>(N), '\0');
-    WideCharToMultiByte(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), &Out[0], N, nullptr, nullptr);
-    return Out;
 }
 
 HWND WaitForProcessWindow(DWORD ProcessId, const char* ClassName, HWND Except, DWORD TimeoutMs) {
@@ -250,7 +168,7 @@ int OtherVisibleWindows(DWORD ProcessId, HWND Form) {
 std::wstring OpenDialog::Name() const { return AskedText(NameEdit); }
 
 ::testing::AssertionResult OpenDialog::Choose(const std::wstring& Text) const {
-    if (!Foreground(Box)) return ::testing::AssertionFailure() << "the dialog does not come to the foreground";
+    if (!ToForeground(Box)) return ::testing::AssertionFailure() << "the dialog does not come to the foreground";
     // The box has the keyboard focus when the dialog opens; a click into it
     // would race with the keys below, since the dialog takes the mouse and the
     // keys in the order they came but a sent message ahead of both.
@@ -260,9 +178,8 @@ std::wstring OpenDialog::Name() const { return AskedText(NameEdit); }
             return ::testing::AssertionFailure() << "the file name box takes no focus; " << InputState(Box);
     }
     // Whatever the dialog offers is selected with the keys and deleted.
-    Send({KeyInput(VK_HOME, 0, 0), KeyInput(VK_HOME, 0, KEYEVENTF_KEYUP), KeyInput(VK_SHIFT, 0, 0),
-          KeyInput(VK_END, 0, 0), KeyInput(VK_END, 0, KEYEVENTF_KEYUP), KeyInput(VK_SHIFT, 0, KEYEVENTF_KEYUP),
-          KeyInput(VK_DELETE, 0, 0), KeyInput(VK_DELETE, 0, KEYEVENTF_KEYUP)});
+    SendInputs({KeyInput(VK_HOME, false), KeyInput(VK_HOME, true), KeyInput(VK_SHIFT, false), KeyInput(VK_END, false),
+                KeyInput(VK_END, true), KeyInput(VK_SHIFT, true), KeyInput(VK_DELETE, false), KeyInput(VK_DELETE, true)});
     if (!WaitUntil([&] { return AskedText(NameEdit).empty(); }, ShortWait))
         return ::testing::AssertionFailure() << "the name the dialog offers cannot be deleted; the box holds \""
                                              << Narrow(AskedText(NameEdit)) << "\"; " << InputState(Box);
@@ -275,11 +192,11 @@ std::wstring OpenDialog::Name() const { return AskedText(NameEdit); }
         const SHORT Key = C < 0x80 ? VkKeyScanW(C) : -1;
         if (Key != -1) {
             std::vector<INPUT> Keys;
-            if (Key & 0x100) Keys.push_back(KeyInput(VK_SHIFT, 0, 0));
-            Keys.push_back(KeyInput(LOBYTE(Key), 0, 0));
-            Keys.push_back(KeyInput(LOBYTE(Key), 0, KEYEVENTF_KEYUP));
-            if (Key & 0x100) Keys.push_back(KeyInput(VK_SHIFT, 0, KEYEVENTF_KEYUP));
-            Send(Keys);
+            if (Key & 0x100) Keys.push_back(KeyInput(VK_SHIFT, false));
+            Keys.push_back(KeyInput(LOBYTE(Key), false));
+            Keys.push_back(KeyInput(LOBYTE(Key), true));
+            if (Key & 0x100) Keys.push_back(KeyInput(VK_SHIFT, true));
+            SendInputs(Keys);
         } else {
             PostMessageW(NameEdit, WM_CHAR, C, 1);
         }
@@ -295,7 +212,7 @@ std::wstring OpenDialog::Name() const { return AskedText(NameEdit); }
 }
 
 ::testing::AssertionResult OpenDialog::Accept() const {
-    if (!Foreground(Box)) return ::testing::AssertionFailure() << "the dialog does not come to the foreground";
+    if (!ToForeground(Box)) return ::testing::AssertionFailure() << "the dialog does not come to the foreground";
     PressKey(VK_RETURN);
     if (!WaitUntil([&] { return !IsWindow(Box) || !IsWindowVisible(Box); }, LongWait))
         return ::testing::AssertionFailure() << "the dialog stays open after Enter";
@@ -303,7 +220,7 @@ std::wstring OpenDialog::Name() const { return AskedText(NameEdit); }
 }
 
 ::testing::AssertionResult OpenDialog::Cancel() const {
-    if (!Foreground(Box)) return ::testing::AssertionFailure() << "the dialog does not come to the foreground";
+    if (!ToForeground(Box)) return ::testing::AssertionFailure() << "the dialog does not come to the foreground";
     PressKey(VK_ESCAPE);
     if (!WaitUntil([&] { return !IsWindow(Box) || !IsWindowVisible(Box); }, LongWait))
         return ::testing::AssertionFailure() << "the dialog stays open after Escape";
@@ -333,7 +250,7 @@ bool MessageBoxWindow::HasButton(int Id) const {
 }
 
 void MessageBoxWindow::Press(int Id) const {
-    Foreground(Box);
+    ToForeground(Box);
     LeftClick(GetDlgItem(Box, Id));
 }
 

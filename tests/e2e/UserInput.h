@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "RealInput.h"
+#include "Text.h"
+
 // Left click in the middle of the window: move there, press, release.
 void LeftClick(HWND Wnd);
 void RightClick(HWND Wnd);
@@ -21,12 +24,6 @@ void PressAndReleaseOutside(HWND Wnd, int Away);
 ::testing::AssertionResult ClickTab(const struct MainWindow& Window, int Page);
 // Keeps the pointer out of the program's windows.
 void PointerAway();
-void PressKey(WORD VirtualKey);
-// Types Text as characters, whatever the keyboard layout.
-void TypeText(const std::wstring& Text);
-// ANSI bytes of the system's code page as wide text, and back.
-std::wstring Wide(const std::string& Ansi);
-std::string Narrow(const std::wstring& Text);
 
 // The open-file dialog of the program, found among its windows.
 struct OpenDialog {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "RealInput.h"
 #include "MainWindow.h"
 #include "Session.h"
 
@@ -18,87 +19,43 @@ struct ShownMenu {
     int Height() const { return Bounds.bottom - Bounds.top; }
 };
 
-struct MenuSearch {
-    DWORD Pid;
-    std::vector<ShownMenu> Found;
-};
-
-BOOL CALLBACK CollectMenu(HWND Wnd, LPARAM Param) {
-    auto* S = reinterpret_cast<MenuSearch*>(Param);
-    DWORD Pid = 0;
-    GetWindowThreadProcessId(Wnd, &Pid);
-    if (Pid != S->Pid || !IsWindowVisible(Wnd) || ClassOf(Wnd) != "#32768") return TRUE;
-    ShownMenu M;
-    M.Wnd = Wnd;
-    GetWindowRect(Wnd, &M.Bounds);
-    S->Found.push_back(M);
-    return TRUE;
-}
-
 // The visible popup menus of the process, as the system shows them (#32768).
 std::vector<ShownMenu> MenusOf(DWORD ProcessId) {
-    MenuSearch S{ProcessId, {}};
-    EnumWindows(CollectMenu, reinterpret_cast<LPARAM>(&S));
-    return S.Found;
+    std::vector<ShownMenu> Found;
+    for (HWND W : VisibleWindows(ProcessId, "#32768")) {
+        ShownMenu M;
+        M.Wnd = W;
+        GetWindowRect(W, &M.Bounds);
+        Found.push_back(M);
+    }
+    return Found;
 }
 
 bool WaitForMenus(DWORD Pid, size_t Count, std::vector<ShownMenu>& Out) {
     return WaitUntil([&] { return (Out = MenusOf(Pid)).size() == Count; }, ShortWait);
 }
 
-INPUT KeyInput(WORD Vk, bool Up) {
-    INPUT In = {};
-    In.type = INPUT_KEYBOARD;
-    In.ki.wVk = Vk;
-    In.ki.wScan = static_cast<WORD>(MapVirtualKeyA(Vk, MAPVK_VK_TO_VSC));
-    In.ki.dwFlags = Up ? KEYEVENTF_KEYUP : 0;
-    return In;
-}
-
-void Press(std::vector<WORD> Held, WORD Vk) {
-    std::vector<INPUT> In;
-    for (WORD H : Held) In.push_back(KeyInput(H, false));
-    In.push_back(KeyInput(Vk, false));
-    In.push_back(KeyInput(Vk, true));
-    for (auto It = Held.rbegin(); It != Held.rend(); ++It) In.push_back(KeyInput(*It, true));
-    SendInput(static_cast<UINT>(In.size()), In.data(), sizeof(INPUT));
-}
-
 void RightClickAt(POINT P) {
     SetCursorPos(P.x, P.y);
-    INPUT In[2] = {};
-    In[0].type = INPUT_MOUSE;
-    In[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-    In[1].type = INPUT_MOUSE;
-    In[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-    SendInput(2, In, sizeof(INPUT));
-}
-
-::testing::AssertionResult ToForeground(HWND Form) {
-    if (WaitUntil([&] { SetForegroundWindow(Form); return GetForegroundWindow() == Form; }, ShortWait))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the main window does not come to the foreground";
+    SendInputs({MouseInput(P, MOUSEEVENTF_RIGHTDOWN), MouseInput(P, MOUSEEVENTF_RIGHTUP)});
 }
 
 struct KeyboardCase {
     const char* Name;
-    std::vector<WORD> Held;
-    WORD Key;
+    std::vector<WORD> Keys;  // held together
 };
 
 // One run covers the keyboard and the mouse: every program start under
 // emulation costs seconds.
 TEST(ContextMenu, KeyboardAndRightClickOpenOneMenuEach) {
     QuontaSession Run;
-    ASSERT_TRUE(Run.Start());
     MainWindow Window;
-    ASSERT_TRUE(Window.Find(Run.Process(), Run.Form()));
-    ASSERT_TRUE(Window.Complete());
+    ASSERT_TRUE(StartAndFind(Run, Window));
 
     // The menu's handle does not cross processes; its height tells the main
     // menu (five items, two lines) from a slot's (one item).
     std::vector<int> KeyboardMenuHeights;
-    const KeyboardCase Keys[] = {{"Shift+F10", {VK_SHIFT}, VK_F10}, {"menu key", {}, VK_APPS}};
+    const KeyboardCase Keys[] = {{"Shift+F10", {VK_SHIFT, VK_F10}}, {"menu key", {VK_APPS}}};
     for (const KeyboardCase& K : Keys) {
         ASSERT_TRUE(ToForeground(Run.Form()));
         ASSERT_TRUE(Run.Settle());
@@ -109,7 +66,7 @@ TEST(ContextMenu, KeyboardAndRightClickOpenOneMenuEach) {
             return Info.hwndFocus;
         }();
         ASSERT_NE(Focus, nullptr) << K.Name;
-        Press(K.Held, K.Key);
+        PressKeys(K.Keys);
         std::vector<ShownMenu> Menus;
         ASSERT_TRUE(WaitForMenus(Run.ProcessId(), 1, Menus)) << K.Name << ": " << Menus.size() << " menus";
         KeyboardMenuHeights.push_back(Menus[0].Height());
@@ -118,7 +75,7 @@ TEST(ContextMenu, KeyboardAndRightClickOpenOneMenuEach) {
         ClientToScreen(Focus, &Origin);
         EXPECT_EQ(Menus[0].Bounds.left, Origin.x) << K.Name;
         EXPECT_EQ(Menus[0].Bounds.top, Origin.y) << K.Name;
-        Press({}, VK_ESCAPE);
+        PressKey(VK_ESCAPE);
         ASSERT_TRUE(WaitForMenus(Run.ProcessId(), 0, Menus)) << K.Name << ": the menu does not close";
     }
 
@@ -135,7 +92,7 @@ TEST(ContextMenu, KeyboardAndRightClickOpenOneMenuEach) {
     EXPECT_GT(KeyboardMenuHeights[0], 3 * Menus[0].Height()) << "the keys open the main menu, the click the slot's";
     EXPECT_EQ(Menus[0].Bounds.left, At.x);
     EXPECT_EQ(Menus[0].Bounds.top, At.y);
-    Press({}, VK_ESCAPE);
+    PressKey(VK_ESCAPE);
     ASSERT_TRUE(WaitForMenus(Run.ProcessId(), 0, Menus));
     // After the menu closed, none opens late (a second one from the same click).
     ASSERT_TRUE(Run.Settle());

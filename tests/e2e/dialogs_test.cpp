@@ -13,28 +13,11 @@
 #include "MainWindow.h"
 #include "Session.h"
 #include "DialogInput.h"
+#include "Text.h"
 
 using namespace DialogInput;
 
 namespace {
-
-std::string Utf8(const std::wstring& Text) {
-    if (Text.empty()) return "";
-    std::string Out(Text.size() * 3, '\0');
-    const int Length = WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), &Out[0],
-                                           static_cast<int>(Out.size()), nullptr, nullptr);
-    Out.resize(static_cast<size_t>(Length));
-    return Out;
-}
-
-std::string Ansi(const std::wstring& Text) {
-    if (Text.empty()) return "";
-    std::string Out(Text.size() * 2, '\0');
-    const int Length = WideCharToMultiByte(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), &Out[0],
-                                           static_cast<int>(Out.size()), nullptr, nullptr);
-    Out.resize(static_cast<size_t>(Length));
-    return Out;
-}
 
 // The text a control of the program holds now, asked of the control itself.
 std::wstring ControlText(HWND Wnd) {
@@ -100,7 +83,7 @@ struct TabSettings {
 POINT FreeArea() { return {3, 20}; }
 
 void ExpectTabs(const MainWindow& Window, const std::wstring (&Texts)[3], bool Bottom) {
-    for (int I = 0; I < 3; ++I) EXPECT_EQ(Window.TabCaption(I), Ansi(Texts[I])) << "tab " << I + 1;
+    for (int I = 0; I < 3; ++I) EXPECT_EQ(Window.TabCaption(I), Narrow(Texts[I])) << "tab " << I + 1;
     EXPECT_EQ(Window.TabRowAtBottom(), Bottom);
 }
 
@@ -124,9 +107,8 @@ TEST(TabSettingsDialog, EditCancelResetAndOkAsAUserDoes) {
     const std::string Tools = "\x83\x63\x81\x5B\x83\x8B";  // ツール
     Run.WriteSettings("[TabSetting]\r\nTab1=" + Bracketed("Games") + "\r\nTab2=" + Bracketed(Tools) +
                       "\r\nTab3=" + Bracketed("Net") + "\r\nTabPos=" + Bracketed("tpBottom") + "\r\n");
-    ASSERT_TRUE(Run.Start());
     MainWindow Window;
-    ASSERT_TRUE(Window.Find(Run.Process(), Run.Form()));
+    ASSERT_TRUE(StartAndFind(Run, Window));
 
     // First showing, from the free area of a page: the loaded state, at 249, 310.
     HWND Dialog = OpenTabSettings(Run, Window.Sheets[0], FreeArea());
@@ -219,7 +201,7 @@ TEST(TabSettingsDialog, EditCancelResetAndOkAsAUserDoes) {
     ASSERT_TRUE(ChooseFromMainMenu(Run.ProcessId(), Window.Sheets[0], FreeArea(), MainCommand::Exit));
     ASSERT_TRUE(Run.WaitForExit(LongWait)) << "終了 does not end the program";
     LauncherState State;
-    State.Tabs[0] = Ansi(L"ゲーム 1");
+    State.Tabs[0] = Narrow(L"ゲーム 1");
     State.Tabs[1] = "\"x\" [y] ";
     State.Tabs[2] = "Net";
     State.TabsAtBottom = true;
@@ -233,9 +215,8 @@ TEST(TabSettingsDialog, EditCancelResetAndOkAsAUserDoes) {
 
 TEST(TabSettingsDialog, PastedTextAppliesAndUnappliedTextIsLostAtExit) {
     QuontaSession Run;
-    ASSERT_TRUE(Run.Start());
     MainWindow Window;
-    ASSERT_TRUE(Window.Find(Run.Process(), Run.Form()));
+    ASSERT_TRUE(StartAndFind(Run, Window));
     HWND Dialog = OpenTabSettings(Run, Window.Sheets[0], FreeArea());
     ASSERT_TRUE(Dialog);
     TabSettings D;
@@ -265,8 +246,8 @@ TEST(TabSettingsDialog, PastedTextAppliesAndUnappliedTextIsLostAtExit) {
     ASSERT_TRUE(ChooseFromMainMenu(Run.ProcessId(), Window.Sheets[0], FreeArea(), MainCommand::Exit));
     ASSERT_TRUE(Run.WaitForExit(LongWait));
     LauncherState State;
-    State.Tabs[0] = Ansi(Pasted);
-    State.Tabs[2] = Ansi(Long);
+    State.Tabs[0] = Narrow(Pasted);
+    State.Tabs[2] = Narrow(Long);
     IniDoc Expected;
     ApplySave(Expected, Shown, State);
     std::string Saved;
@@ -300,9 +281,8 @@ struct AboutBoxView {
 
 TEST(AboutBoxAndStayOnTop, ModalCentredMovableAndNeverTopmost) {
     QuontaSession Run;
-    ASSERT_TRUE(Run.Start());
     MainWindow Window;
-    ASSERT_TRUE(Window.Find(Run.Process(), Run.Form()));
+    ASSERT_TRUE(StartAndFind(Run, Window));
     HWND Settings = OpenTabSettings(Run, Window.Sheets[0], FreeArea());
     ASSERT_TRUE(Settings);
     TabSettings D;

@@ -10,7 +10,8 @@ namespace {
 
 TEST(FirstStart, ShowsTheDefaultWindowAndTheFirstCloseWritesEveryKeyInOrder) {
     QuontaSession Run;
-    ASSERT_TRUE(Run.Start());
+    MainWindow Window;
+    ASSERT_TRUE(StartAndFind(Run, Window));
     HWND Form = Run.Form();
 
     EXPECT_EQ(TextOf(Form), "Quonta");
@@ -28,9 +29,6 @@ TEST(FirstStart, ShowsTheDefaultWindowAndTheFirstCloseWritesEveryKeyInOrder) {
     EXPECT_EQ(Outer.right - Outer.left, Size.cx);
     EXPECT_EQ(Outer.bottom - Outer.top, Size.cy);
 
-    MainWindow Window;
-    EXPECT_TRUE(Window.Find(Run.Process(), Form));
-    ASSERT_TRUE(Window.Complete());
     const RECT Pages = BoundsInParent(Window.PageControl);
     EXPECT_EQ(Pages.left, 0);
     EXPECT_EQ(Pages.top, 0);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RealInput.h"
 #include "MainWindow.h"
 #include "Session.h"
 
@@ -22,79 +23,19 @@ const char* const ViewerClass = "MS_WINHELP";
 // Japanese fonts: minutes under emulation on a busy machine.
 constexpr DWORD ViewerWait = 4 * LongWait;
 
-INPUT KeyInput(WORD VirtualKey, bool Up) {
-    INPUT In = {};
-    In.type = INPUT_KEYBOARD;
-    In.ki.wVk = VirtualKey;
-    In.ki.wScan = static_cast<WORD>(MapVirtualKeyA(VirtualKey, MAPVK_VK_TO_VSC));
-    In.ki.dwFlags = Up ? KEYEVENTF_KEYUP : 0;
-    return In;
-}
-
-bool PressKeys(const std::vector<WORD>& Keys) {
-    for (WORD K : Keys) {
-        INPUT Press[] = {KeyInput(K, false), KeyInput(K, true)};
-        if (SendInput(2, Press, sizeof(INPUT)) != 2) return false;
-        Sleep(50);  // the menu's loop reads one key after the other
-    }
-    return true;
-}
-
-// Types Text as the keyboard would deliver its characters.
-bool TypeText(const std::wstring& Text) {
-    for (wchar_t C : Text) {
-        INPUT In[2] = {};
-        for (int I = 0; I < 2; ++I) {
-            In[I].type = INPUT_KEYBOARD;
-            In[I].ki.wScan = C;
-            In[I].ki.dwFlags = KEYEVENTF_UNICODE | (I ? KEYEVENTF_KEYUP : 0);
-        }
-        if (SendInput(2, In, sizeof(INPUT)) != 2) return false;
-    }
-    return true;
-}
-
 // Moves the pointer to the screen point and clicks the button there.
 bool ClickAt(POINT Screen, bool Right) {
-    const int W = GetSystemMetrics(SM_CXSCREEN), H = GetSystemMetrics(SM_CYSCREEN);
-    INPUT In[3] = {};
-    for (INPUT& I : In) I.type = INPUT_MOUSE;
-    In[0].mi.dx = (Screen.x * 65535 + W / 2) / (W - 1);
-    In[0].mi.dy = (Screen.y * 65535 + H / 2) / (H - 1);
-    In[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    In[1].mi.dwFlags = Right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    In[2].mi.dwFlags = Right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
     // The pointer arrives first, as a hand would bring it, then the button goes down and up.
-    if (SendInput(1, &In[0], sizeof(INPUT)) != 1) return false;
+    if (!SendInputs({MouseInput(Screen, 0)})) return false;
     WaitUntil([&] { POINT P; return GetCursorPos(&P) && P.x == Screen.x && P.y == Screen.y; }, ShortWait);
-    return SendInput(2, &In[1], sizeof(INPUT)) == 2;
+    return SendInputs({MouseInput(Screen, Right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN),
+                       MouseInput(Screen, Right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP)});
 }
 
 POINT ScreenPoint(HWND Wnd, int X, int Y) {
     POINT P = {X, Y};
     ClientToScreen(Wnd, &P);
     return P;
-}
-
-struct WindowSearch {
-    const char* Class;
-    DWORD ProcessId;  // 0: any process
-    std::vector<HWND> Found;
-};
-
-BOOL CALLBACK CollectTopLevel(HWND Wnd, LPARAM Param) {
-    auto* S = reinterpret_cast<WindowSearch*>(Param);
-    DWORD Owner = 0;
-    GetWindowThreadProcessId(Wnd, &Owner);
-    if (IsWindowVisible(Wnd) && ClassOf(Wnd) == S->Class && (!S->ProcessId || Owner == S->ProcessId))
-        S->Found.push_back(Wnd);
-    return TRUE;
-}
-
-std::vector<HWND> VisibleWindows(const char* Class, DWORD ProcessId = 0) {
-    WindowSearch S{Class, ProcessId, {}};
-    EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&S));
-    return S.Found;
 }
 
 void Describe(HWND Wnd, int Depth, std::string& Out) {
@@ -139,27 +80,22 @@ std::string FirstLine(const std::string& Text) { return Text.substr(0, Text.find
 // fourth item, "ﾍﾙﾌﾟ", with the arrow keys and Enter (the separator is skipped).
 ::testing::AssertionResult ChooseHelp(QuontaSession& Run, POINT Screen) {
     // The keys go to the foreground window: whatever an earlier case left in front must not take them.
-    if (!WaitUntil([&] { SetForegroundWindow(Run.Form()); return GetForegroundWindow() == Run.Form(); }, ShortWait))
-        return ::testing::AssertionFailure() << "the main window does not come to the foreground";
+    if (::testing::AssertionResult Front = ToForeground(Run.Form()); !Front) return Front;
     if (!ClickAt(Screen, true)) return ::testing::AssertionFailure() << "SendInput failed, error " << GetLastError();
     std::vector<HWND> Menus;
-    if (!WaitUntil([&] { return !(Menus = VisibleWindows("#32768", Run.ProcessId())).empty(); }, ShortWait))
+    if (!WaitUntil([&] { return !(Menus = VisibleWindows(Run.ProcessId(), "#32768")).empty(); }, ShortWait))
         return ::testing::AssertionFailure() << "no popup menu after the right click";
     // A message sent now is answered from inside the menu's own loop: once it
     // is, keys go to the menu rather than to a window behind it.
     if (!Run.Settle()) return ::testing::AssertionFailure() << "the program does not answer with its menu open";
     // An item under the pointer is selected by the menu itself, and the arrow
     // keys would then count from it: the pointer goes to the screen's far corner.
-    INPUT Away = {};
-    Away.type = INPUT_MOUSE;
-    Away.mi.dx = 65535;
-    Away.mi.dy = 65535;
-    Away.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    if (SendInput(1, &Away, sizeof(INPUT)) != 1 || !Run.Settle())
+    const POINT Corner = {GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1};
+    if (!SendInputs({MouseInput(Corner, 0)}) || !Run.Settle())
         return ::testing::AssertionFailure() << "the pointer could not leave the menu";
-    if (!PressKeys({VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}))
-        return ::testing::AssertionFailure() << "SendInput failed, error " << GetLastError();
-    if (!WaitUntil([&] { return VisibleWindows("#32768", Run.ProcessId()).empty(); }, ShortWait))
+    for (WORD Key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN})
+        if (!PressKey(Key)) return ::testing::AssertionFailure() << "the keys could not be sent";
+    if (!WaitUntil([&] { return VisibleWindows(Run.ProcessId(), "#32768").empty(); }, ShortWait))
         return ::testing::AssertionFailure() << "the popup menu stays open";
     return ::testing::AssertionSuccess();
 }
@@ -175,7 +111,7 @@ struct Viewer {
     std::string Text;
     const bool Shown = WaitUntil(
         [&] {
-            std::vector<HWND> Found = VisibleWindows(ViewerClass);
+            std::vector<HWND> Found = VisibleWindows(0, ViewerClass);
             if (Found.size() != 1) return false;
             V.Window = Found[0];
             V.Pane = TopicPane(V.Window);
@@ -185,8 +121,8 @@ struct Viewer {
         ViewerWait);
     if (!Shown) {
         std::string Tree;
-        for (HWND W : VisibleWindows(ViewerClass)) Tree += TreeOf(W);
-        for (HWND W : VisibleWindows("#32770")) Tree += "message box: " + TreeOf(W);
+        for (HWND W : VisibleWindows(0, ViewerClass)) Tree += TreeOf(W);
+        for (HWND W : VisibleWindows(0, "#32770")) Tree += "message box: " + TreeOf(W);
         return ::testing::AssertionFailure() << "the help viewer shows no topic headed \"" << Heading
                                              << "\"; its text: \"" << FirstLine(Text) << "\"; windows:\n"
                                              << Tree;
@@ -237,7 +173,7 @@ std::vector<POINT> JumpLines(HWND Pane) {
 }
 
 ::testing::AssertionResult NoViewerOpen() {
-    if (WaitUntil([] { return VisibleWindows(ViewerClass).empty(); }, ShortWait))
+    if (WaitUntil([] { return VisibleWindows(0, ViewerClass).empty(); }, ShortWait))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "a help viewer from before is still open";
 }
@@ -246,7 +182,7 @@ std::vector<POINT> JumpLines(HWND Pane) {
 // closed here so that it cannot answer the next case's request.
 struct CloseViewersAtEnd {
     ~CloseViewersAtEnd() {
-        for (HWND W : VisibleWindows(ViewerClass)) PostMessageA(W, WM_CLOSE, 0, 0);
+        for (HWND W : VisibleWindows(0, ViewerClass)) PostMessageA(W, WM_CLOSE, 0, 0);
     }
 };
 
@@ -260,10 +196,8 @@ TEST(Help, TheMenuOpensTheContentsAJumpWorksAndTheViewerEndsWithTheProgram) {
     CloseViewersAtEnd Cleanup;
     QuontaSession Run;
     ASSERT_TRUE(Run.ShipHelp());
-    ASSERT_TRUE(Run.Start());
     MainWindow Window;
-    ASSERT_TRUE(Window.Find(Run.Process(), Run.Form()));
-    ASSERT_TRUE(Window.Complete());
+    ASSERT_TRUE(StartAndFind(Run, Window));
 
     // The tab row, right of the last tab.
     const RECT LastTab = Window.TabRect(2);
@@ -299,13 +233,10 @@ TEST(Help, AfterARegistrationInAnotherFolderTheHelpIsStillFound) {
     ASSERT_TRUE(CreateDirectoryA(Other.c_str(), nullptr));
     const std::string Tool = Other + "\\tool.exe";
     ASSERT_TRUE(CopyFileA(Run.ExePath().c_str(), Tool.c_str(), TRUE));
-    ASSERT_TRUE(Run.Start());
     MainWindow Window;
-    ASSERT_TRUE(Window.Find(Run.Process(), Run.Form()));
-    ASSERT_TRUE(Window.Complete());
+    ASSERT_TRUE(StartAndFind(Run, Window));
 
-    ASSERT_TRUE(WaitUntil([&] { SetForegroundWindow(Run.Form()); return GetForegroundWindow() == Run.Form(); },
-                          ShortWait));
+    ASSERT_TRUE(ToForeground(Run.Form()));
     const RECT Slot = BoundsInParent(Window.Buttons[1]);
     ASSERT_TRUE(ClickAt(ScreenPoint(Window.Buttons[1], (Slot.right - Slot.left) / 2, (Slot.bottom - Slot.top) / 2),
                         false));
@@ -314,7 +245,7 @@ TEST(Help, AfterARegistrationInAnotherFolderTheHelpIsStillFound) {
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == Dialog; }, ShortWait));
     std::wstring Path(Tool.begin(), Tool.end());  // the test folders are ASCII
     ASSERT_TRUE(TypeText(Path));
-    ASSERT_TRUE(PressKeys({VK_RETURN}));
+    ASSERT_TRUE(PressKey(VK_RETURN));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(Dialog) || !IsWindowVisible(Dialog); }, LongWait))
         << "the open-file dialog stays open";
     ASSERT_TRUE(ShowsFace(Window.Buttons[1], Face::Icon)) << "the slot was not registered";

@@ -96,10 +96,8 @@ TEST(SettingsFile, HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave) {
     State.Slots[13] = {1, Exe, " note pad "};
     State.Slots[14] = {1, "C:\\gone.exe", Longest};
 
-    ASSERT_TRUE(Run.Start());
     MainWindow Window;
-    EXPECT_TRUE(Window.Find(Run.Process(), Run.Form()));
-    ASSERT_TRUE(Window.Complete());
+    ASSERT_TRUE(StartAndFind(Run, Window));
 
     for (int Page = 0; Page < 3; ++Page) {
         EXPECT_EQ(Visible(TextOf(Window.Sheets[Page])), Visible(State.Tabs[Page])) << "page " << Page + 1;
@@ -193,7 +191,8 @@ TEST_P(Placements, AreAppliedShownAndSavedBack) {
     QuontaSession Run;
     const std::string Input = "[Window]\r\n" + Case.Window(Outer) + "[TabSetting]\r\n" + Case.TabSetting;
     Run.WriteSettings(Input);
-    ASSERT_TRUE(Run.Start());
+    MainWindow Window;
+    ASSERT_TRUE(StartAndFind(Run, Window));
     HWND Form = Run.Form();
     const SIZE Actual = OuterSizeFor(Form);
     ASSERT_EQ(Actual.cx, Outer.cx) << "the window's style gives another frame than expected";
@@ -218,9 +217,6 @@ TEST_P(Placements, AreAppliedShownAndSavedBack) {
     EXPECT_EQ(Shown.XSize, Want.right);
     EXPECT_EQ(Shown.YSize, Want.bottom);
 
-    MainWindow Window;
-    EXPECT_TRUE(Window.Find(Run.Process(), Form));
-    ASSERT_TRUE(Window.Complete());
     EXPECT_EQ(Window.TabRowAtBottom(), Case.TabsAtBottom);
     for (int Page = 0; Page < 3; ++Page) EXPECT_EQ(Window.TabCaption(Page), Case.Captions[Page]) << "tab " << Page + 1;
 

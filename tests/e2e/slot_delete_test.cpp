@@ -20,16 +20,11 @@ TEST(SlotDelete, AskedForEverySlotNoKeepsItYesEmptiesItAndTheCloseSavesIt) {
     State.Slots[2] = {1, Tool, "deleted"};
     State.Slots[3] = {0, "C:\\left\\behind.exe", "left behind"};
     State.Slots[4] = {2, "C:\\inert\\prog.exe", "inert"};
-    std::string Input = "[State]\r\n1=1\r\n2=1\r\n3=0\r\n4=2\r\n[Path]\r\n";
-    for (int Slot = 1; Slot <= 4; ++Slot) Input += std::to_string(Slot) + "=" + Bracketed(State.Slots[Slot].Path) + "\r\n";
-    Input += "[Hint]\r\n";
-    for (int Slot = 1; Slot <= 4; ++Slot) Input += std::to_string(Slot) + "=" + Bracketed(State.Slots[Slot].Hint) + "\r\n";
+    const std::string Input = SlotSections(State, 4);
     Run.WriteSettings(Input);
 
-    ASSERT_TRUE(Run.Start());
     MainWindow Window;
-    EXPECT_TRUE(Window.Find(Run.Process(), Run.Form()));
-    ASSERT_TRUE(Window.Complete());
+    ASSERT_TRUE(StartAndFind(Run, Window));
     const DWORD Pid = Run.ProcessId();
 
     struct Case {

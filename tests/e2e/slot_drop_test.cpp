@@ -87,10 +87,8 @@ TEST(SlotDrop, DroppedProgramsAndShortcutsRegisterDocumentsOpenWithTheSlotsProgr
     LauncherState State;
     const std::string Input = SettingsWithToolAndInertSlot(Tool, State);
     Run.WriteSettings(Input);
-    ASSERT_TRUE(Run.Start());
     MainWindow Window;
-    EXPECT_TRUE(Window.Find(Run.Process(), Run.Form()));
-    ASSERT_TRUE(Window.Complete());
+    ASSERT_TRUE(StartAndFind(Run, Window));
     const DWORD Pid = Run.ProcessId();
     std::string Outcome;
 
@@ -228,10 +226,8 @@ TEST(SlotDrop, DropsBehindTheDialogOrAMessageBoxChangeNothingAndManyFilesStartTh
     LauncherState State;
     const std::string Input = SettingsWithToolAndInertSlot(Tool, State);
     Run.WriteSettings(Input);
-    ASSERT_TRUE(Run.Start());
     MainWindow Window;
-    EXPECT_TRUE(Window.Find(Run.Process(), Run.Form()));
-    ASSERT_TRUE(Window.Complete());
+    ASSERT_TRUE(StartAndFind(Run, Window));
     const DWORD Pid = Run.ProcessId();
     std::string Outcome;
 

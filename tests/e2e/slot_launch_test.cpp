@@ -12,16 +12,6 @@ namespace {
 
 const std::string ShowTools = "\x95\x5C\x8E\xA6\x83\x63\x81\x5B\x83\x8B";  // 表示ツール, 0x5C as a trail byte
 
-std::string SlotLines(const LauncherState& State) {
-    std::string Text = "[State]\r\n";
-    for (int Slot = 1; Slot <= 15; ++Slot) Text += std::to_string(Slot) + "=" + std::to_string(State.Slots[Slot].State) + "\r\n";
-    Text += "[Path]\r\n";
-    for (int Slot = 1; Slot <= 15; ++Slot) Text += std::to_string(Slot) + "=" + Bracketed(State.Slots[Slot].Path) + "\r\n";
-    Text += "[Hint]\r\n";
-    for (int Slot = 1; Slot <= 15; ++Slot) Text += std::to_string(Slot) + "=" + Bracketed(State.Slots[Slot].Hint) + "\r\n";
-    return Text;
-}
-
 TEST(SlotLaunch, ClicksStartExactlyTheRegisteredProgramAndNothingElse) {
     QuontaSession Run;
     const std::string F = Run.Folder();
@@ -52,13 +42,11 @@ TEST(SlotLaunch, ClicksStartExactlyTheRegisteredProgramAndNothingElse) {
     State.Slots[8] = {1, "", "empty path"};
     State.Slots[9] = {1, Folder, "a folder"};
     State.Slots[10] = {1, Document, "a document"};
-    const std::string Input = SlotLines(State);
+    const std::string Input = SlotSections(State);
     Run.WriteSettings(Input);
 
-    ASSERT_TRUE(Run.Start());
     MainWindow Window;
-    EXPECT_TRUE(Window.Find(Run.Process(), Run.Form()));
-    ASSERT_TRUE(Window.Complete());
+    ASSERT_TRUE(StartAndFind(Run, Window));
     const DWORD Pid = Run.ProcessId();
     EXPECT_TRUE(ShowsFace(Window.Buttons[5], Face::Icon)) << "the program to remove is there at the start";
     ASSERT_TRUE(DeleteFileA(Removed.c_str()));

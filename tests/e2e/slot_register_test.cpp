@@ -18,8 +18,7 @@ const std::string ShowTools = "\x95\x5C\x8E\xA6\x83\x63\x81\x5B\x83\x8B";  // è¡
 // Brings the main window forward as a user's click would, clicks the slot and
 // waits for the open-file dialog.
 ::testing::AssertionResult OpenFor(const QuontaSession& Run, HWND Button, OpenDialog& Dialog) {
-    if (!WaitUntil([&] { SetForegroundWindow(Run.Form()); return GetForegroundWindow() == Run.Form(); }, ShortWait))
-        return ::testing::AssertionFailure() << "the main window does not come to the foreground";
+    if (::testing::AssertionResult Front = ToForeground(Run.Form()); !Front) return Front;
     LeftClick(Button);
     return Dialog.Find(Run.ProcessId(), DialogWait);
 }
@@ -53,12 +52,7 @@ constexpr int AttemptsAtTwoOpenings = 10;
         if (!Run.WaitForExit(LongWait)) return ::testing::AssertionFailure() << "the hung run does not end";
         DeleteFileA(Run.IniPath().c_str());
     }
-    const ::testing::AssertionResult Started = Run.Start();
-    if (!Started) return Started;
-    Window = MainWindow();
-    EXPECT_TRUE(Window.Find(Run.Process(), Run.Form()));
-    if (!Window.Complete()) return ::testing::AssertionFailure() << "the main window is not complete";
-    return ::testing::AssertionSuccess();
+    return StartAndFind(Run, Window);
 }
 
 enum class Outcome { Registered, Cancelled, Refused };

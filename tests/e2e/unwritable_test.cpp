@@ -5,28 +5,13 @@
 #include "IniDoc.h"
 #include "MainWindow.h"
 #include "Session.h"
+#include "Text.h"
 
 namespace {
 
 // 表示ソ: both double-byte characters end in the byte 0x5C, a backslash when
 // read byte by byte.
 const std::string ShowSo = "\x95\x5C" "\x8E\xA6" "\x83\x5C";
-
-std::wstring Wide(const std::string& Ansi) {
-    std::wstring Out(Ansi.size(), L'\0');
-    const int Length = MultiByteToWideChar(CP_ACP, 0, Ansi.data(), static_cast<int>(Ansi.size()), &Out[0],
-                                           static_cast<int>(Out.size()));
-    Out.resize(static_cast<size_t>(Length));
-    return Out;
-}
-
-std::string Utf8(const std::wstring& Text) {
-    std::string Out(Text.size() * 3, '\0');
-    const int Length = WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), &Out[0],
-                                           static_cast<int>(Out.size()), nullptr, nullptr);
-    Out.resize(static_cast<size_t>(Length));
-    return Out;
-}
 
 // Checks the error box that a failed save shows, then presses its OK button.
 void ExpectWriteErrorAndDismiss(const QuontaSession& Run) {
@@ -58,11 +43,9 @@ TEST(UnwritableSettings, TheErrorNamesTheFileTheWindowStaysAndALaterCloseSavesTh
     Input.Set("TabSetting", "TabPos", "");  // nothing after "=": the bottom
     Run.WriteSettings(Input.Text());
 
-    ASSERT_TRUE(Run.Start());
-    HWND Form = Run.Form();
     MainWindow Window;
-    EXPECT_TRUE(Window.Find(Run.Process(), Form));
-    ASSERT_TRUE(Window.Complete());
+    ASSERT_TRUE(StartAndFind(Run, Window));
+    HWND Form = Run.Form();
     EXPECT_TRUE(Window.TabRowAtBottom());
     for (int Page = 0; Page < 3; ++Page)
         EXPECT_EQ(Visible(Window.TabCaption(Page)), Visible(State.Tabs[Page])) << "tab " << Page + 1;

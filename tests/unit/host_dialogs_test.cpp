@@ -17,12 +17,12 @@
 #include "host/HostGui.h"
 #include "host/HostStdCtrls.h"
 #include "support/IniTestFiles.h"
+#include "support/SettingsText.h"
+#include "support/StartUp.h"
 
 using namespace IniTest;
 
 namespace {
-
-const std::string L = "\xA2", R = "\xA3";  // the bracket bytes
 
 class DialogsTest : public ::testing::Test {
 protected:
@@ -38,23 +38,10 @@ protected:
     // The start-up sequence, with the settings file this test wrote.
     void Start(const std::string& Settings = "") {
         if (!Settings.empty()) WriteBytes(IniPath(), Settings);
-        App.reset(new TApplication);
-        App->Initialize();
-        App->SetTitle(L"Quonta");
-        Form1 = new TForm1(App.get());
-        App->AddForm(Form1);
-        Form1->Ini->SetDefaultDir(ddNone);
-        Form1->Ini->SetFileName(IniPath());
-        Form1->DoCreate();
-        App->CreateForm(AboutBox);
-        App->CreateForm(FormSet);
+        App = StartUp::MainWindow(IniPath());
+        StartUp::Finish(*App);
     }
-    void Stop() {
-        App.reset();
-        Form1 = nullptr;
-        AboutBox = nullptr;
-        FormSet = nullptr;
-    }
+    void Stop() { StartUp::End(App); }
     std::string SaveAndRead() {
         bool CanClose = true;
         Form1->FormCloseQuery(Form1, CanClose);
@@ -67,8 +54,6 @@ protected:
     TTempFolder Folder;
     std::unique_ptr<TApplication> App;
 };
-
-std::string Bracketed(const std::string& S) { return L + S + R; }
 
 std::string TabSettings(const std::string& T1, const std::string& T2, const std::string& T3, const char* Pos) {
     return "[TabSetting]\r\nTab1=" + Bracketed(T1) + "\r\nTab2=" + Bracketed(T2) + "\r\nTab3=" + Bracketed(T3) +

@@ -8,6 +8,7 @@
 #include "host/HostLaunch.h"
 #include "host/HostPlatform.h"
 #include "host/HostShellFiles.h"
+#include "support/Refusal.h"
 
 namespace {
 
@@ -39,14 +40,8 @@ TEST_F(HostFiles, AnsiPathTakesCodePage932AndFallsBackToAShortNameOnlyWhereThere
     };
     for (const auto& C : Held) EXPECT_EQ(AnsiPath(C.first), C.second);
     for (const std::wstring Refused : {L"C:\\\uD55C.exe", L"C:\\gone\u00E9.exe", L"C:\\odd\u00E9.exe",
-                                       L"C:\\never\U0001F600.exe"}) {
-        try {
-            const AnsiString A = AnsiPath(Refused);
-            ADD_FAILURE() << "converted to " << A;
-        } catch (const EUnrepresentablePath& E) {
-            EXPECT_NE(E.Message().find(Refused), std::wstring::npos) << "the message does not name the file";
-        }
-    }
+                                       L"C:\\never\U0001F600.exe"})
+        EXPECT_TRUE(RefusedNamingIt(Refused));
 }
 
 TEST_F(HostFiles, ASingleByteCodePageHoldsNoJapaneseName) {

@@ -14,15 +14,13 @@
 #include "host/HostPlatform.h"
 #include "host/HostShellFiles.h"
 #include "support/IniTestFiles.h"
+#include "support/SettingsText.h"
+#include "support/StartUp.h"
 
 using namespace IniTest;
 
 namespace {
 
-const std::string L = "\xA2";  // the opening bracket byte
-const std::string R = "\xA3";
-
-std::string Bracketed(const std::string& S) { return L + S + R; }
 
 // The command line of each start, in order.
 std::vector<std::string> CommandLines() {
@@ -40,14 +38,7 @@ protected:
         HostDialogs::Reset();
         HostShellFiles::Reset();
         HostLaunch::Reset();
-        App.reset(new TApplication);
-        App->Initialize();
-        App->SetTitle(L"Quonta");
-        Form1 = new TForm1(App.get());
-        App->AddForm(Form1);
-        // The host has no executable folder to resolve against: point the store at this test's folder.
-        Form1->Ini->SetDefaultDir(ddNone);
-        Form1->Ini->SetFileName(IniPath());
+        App = StartUp::MainWindow(IniPath());
         WinApi::TWindowPlacement P;
         P.ShowCmd = 1;
         P.MinPosition = {-1, -1};
@@ -55,10 +46,7 @@ protected:
         P.NormalPosition = {245, 136, 510, 240};
         HostForms::Get().Placements[Form1->Handle()] = P;
     }
-    void TearDown() override {
-        App.reset();
-        Form1 = nullptr;
-    }
+    void TearDown() override { StartUp::End(App); }
 
     AnsiString IniPath() const { return Folder.Path("quonta.ini"); }
     void Load(const std::string& Bytes) {
@@ -87,8 +75,8 @@ std::string FirstSaveFile() {
     std::string State = "[State]\r\n", Path = "[Path]\r\n", Hint = "[Hint]\r\n";
     for (int N = 1; N <= 15; ++N) {
         State += std::to_string(N) + "=0\r\n";
-        Path += std::to_string(N) + "=" + L + R + "\r\n";
-        Hint += std::to_string(N) + "=" + L + R + "\r\n";
+        Path += std::to_string(N) + "=" + Bracketed("") + "\r\n";
+        Hint += std::to_string(N) + "=" + Bracketed("") + "\r\n";
     }
     return F + State + Path + Hint;
 }

@@ -10,7 +10,7 @@
 
 #include "IniFiles.h"
 #include "SysUtils.h"
-#include "support/IniTestFiles.h"
+#include "support/IniFolderTest.h"
 
 using namespace IniTest;
 
@@ -125,16 +125,7 @@ TEST_P(IniBatch, FileIsTheOldOneUntilTheEndAndTheNewOneWholeAfter) {
 INSTANTIATE_TEST_SUITE_P(Cases, IniBatch, ::testing::ValuesIn(BatchCases),
                          [](const ::testing::TestParamInfo<BatchCase>& Info) { return Info.param.Name; });
 
-class IniBatchFile : public ::testing::Test {
-protected:
-    void SetUp() override { ResetTestPlatform(); }
-    AnsiString FileWith(const std::string& Bytes, const AnsiString& Name = "t.ini") {
-        AnsiString P = Folder.Path(Name);
-        WriteBytes(P, Bytes);
-        return P;
-    }
-    TTempFolder Folder;
-};
+class IniBatchFile : public IniFolderTest {};
 
 TEST_F(IniBatchFile, IntegersAndTheReadsOfABatch) {
     const AnsiString P = FileWith("[I]\r\nhex=0x1F\r\n");

@@ -10,26 +10,15 @@
 
 #include "IniFiles.h"
 #include "SysUtils.h"
-#include "support/IniTestFiles.h"
+#include "support/IniFolderTest.h"
 
 using namespace IniTest;
 
 namespace {
 
-class IniContract : public ::testing::Test {
+class IniContract : public IniFolderTest {
 protected:
-    void SetUp() override { ResetTestPlatform(); }
-
-    // A file of the given bytes in this test's own folder.
-    AnsiString FileWith(const std::string& Bytes, const AnsiString& Name = "t.ini") {
-        AnsiString P = Folder.Path(Name);
-        WriteBytes(P, Bytes);
-        return P;
-    }
-
     static std::wstring Refusal(const AnsiString& Path) { return AnsiToWide(Path) + L" に書き込めません"; }
-
-    TTempFolder Folder;
 };
 
 TEST_F(IniContract, ConstructionTouchesNoFile) {

@@ -13,7 +13,9 @@
 #include "Launch.h"
 #include "ShellFiles.h"
 #include "SysUtils.h"
+#include "../recorder/RecorderLog.h"
 #include "support/IniTestFiles.h"
+#include "support/Refusal.h"
 
 using namespace IniTest;
 
@@ -30,23 +32,10 @@ std::string OwnFolder() {
     return P.substr(0, P.find_last_of('\\'));
 }
 
-struct Record {
-    std::string Module, CommandLine, Directory;
-};
-
-std::vector<Record> ReadRecords(const std::string& Log) {
-    std::vector<Record> Out;
-    const std::string Text = ReadBytes(Log);
-    size_t Start = 0;
-    for (size_t End; (End = Text.find("\r\n", Start)) != std::string::npos; Start = End + 2) {
-        const std::string Line = Text.substr(Start, End - Start);
-        const size_t A = Line.find('\t'), B = Line.rfind('\t');
-        if (A == std::string::npos || A == B) {
-            ADD_FAILURE() << "malformed record: " << Line;
-            continue;
-        }
-        Out.push_back({Line.substr(0, A), Line.substr(A + 1, B - A - 1), Line.substr(B + 1)});
-    }
+std::vector<StartRecord> ReadRecords(const std::string& Log) {
+    std::vector<std::string> Malformed;
+    std::vector<StartRecord> Out = ParseStartRecords(ReadBytes(Log), Malformed);
+    for (const std::string& Line : Malformed) ADD_FAILURE() << "malformed record: " << Line;
     return Out;
 }
 
@@ -108,12 +97,12 @@ protected:
         return Path;
     }
     // Starts Text and returns what the starts it led to recorded.
-    std::vector<Record> Start(const std::string& Text) {
+    std::vector<StartRecord> Start(const std::string& Text) {
         const size_t Before = ReadRecords(Log).size();
         StartProgram(ResolveProgram(Text));
         EXPECT_TRUE(ChildrenEnded()) << "a started program does not end";
-        std::vector<Record> All = ReadRecords(Log);
-        return std::vector<Record>(All.begin() + static_cast<long>(Before), All.end());
+        std::vector<StartRecord> All = ReadRecords(Log);
+        return std::vector<StartRecord>(All.begin() + static_cast<long>(Before), All.end());
     }
 
     TTempFolder Folder;
@@ -208,13 +197,7 @@ TEST(AnsiPath, ANameWithoutAShortFormIsRefusedWithItsFullName) {
     // files exists, so none has a short form.
     const std::wstring Dir = AnsiToWide(Folder.Dir());
     for (const std::wstring Name : {L"caf\u00E9.exe", L"\uD55C\uAE00.exe", L"\U0001F600.exe"}) {
-        const std::wstring Path = Dir + L"\\" + Name;
-        try {
-            const AnsiString A = AnsiPath(Path);
-            ADD_FAILURE() << "converted to " << A;
-        } catch (const EUnrepresentablePath& E) {
-            EXPECT_NE(E.Message().find(Path), std::wstring::npos) << "the message does not name the file";
-        }
+        EXPECT_TRUE(RefusedNamingIt(Dir + L"\\" + Name));
     }
 }
 
