@@ -1,15 +1,18 @@
 # make run   installs what is missing, builds, starts Quonta under Wine
 # make test  installs what is missing, builds, runs every test
-# make exe   builds build/win32/quonta.exe only
+# make exe   builds build/win32/quonta.exe and build/win64/quonta64.exe
+# make dist  writes build/dist/quonta-<version>.zip for Windows users
 
 JOBS ?= $(shell nproc)
 HOST := build/host
 WIN32 := build/win32
-WINTEST := build/win32-tests
+WIN64 := build/win64
+WIN32TEST := build/win32-tests
+WIN64TEST := build/win64-tests
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all exe host win32 test run fuzz bench deps-build deps-test deps-fuzz clean
+.PHONY: all exe host win32 win64 test run fuzz bench dist deps-build deps-test deps-fuzz clean
 
 all: exe
 
@@ -23,23 +26,33 @@ deps-fuzz:
 $(WIN32)/CMakeCache.txt:
 	cmake -S . -B $(WIN32) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=MinSizeRel -DQUONTA_TESTS=OFF >/dev/null
 
-$(WINTEST)/CMakeCache.txt:
-	cmake -S . -B $(WINTEST) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686-posix.cmake -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+$(WIN64)/CMakeCache.txt:
+	cmake -S . -B $(WIN64) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=MinSizeRel -DQUONTA_TESTS=OFF >/dev/null
+
+$(WIN32TEST)/CMakeCache.txt:
+	cmake -S . -B $(WIN32TEST) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686-posix.cmake -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+
+$(WIN64TEST)/CMakeCache.txt:
+	cmake -S . -B $(WIN64TEST) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-x86_64-posix.cmake -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 
 $(HOST)/CMakeCache.txt:
 	cmake -S . -B $(HOST) -DCMAKE_BUILD_TYPE=Debug >/dev/null
 
-exe: deps-build $(WIN32)/CMakeCache.txt
+exe: deps-build $(WIN32)/CMakeCache.txt $(WIN64)/CMakeCache.txt
 	cmake --build $(WIN32) --target quonta -j $(JOBS)
+	cmake --build $(WIN64) --target quonta -j $(JOBS)
 
-win32: exe $(WINTEST)/CMakeCache.txt
-	cmake --build $(WINTEST) -j $(JOBS)
+win32: exe $(WIN32TEST)/CMakeCache.txt
+	cmake --build $(WIN32TEST) -j $(JOBS)
+
+win64: exe $(WIN64TEST)/CMakeCache.txt
+	cmake --build $(WIN64TEST) -j $(JOBS)
 
 host: deps-build $(HOST)/CMakeCache.txt
 	cmake --build $(HOST) -j $(JOBS)
 
 test: deps-test
-	@$(MAKE) --no-print-directory host win32
+	@$(MAKE) --no-print-directory host win32 win64
 	@scripts/run-tests.sh
 
 run: deps-test exe
@@ -52,6 +65,9 @@ fuzz: deps-fuzz
 
 bench: deps-test exe
 	@scripts/bench.sh
+
+dist: deps-build exe
+	@scripts/make-dist.sh
 
 clean:
 	rm -rf build

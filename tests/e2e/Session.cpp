@@ -79,6 +79,12 @@ HWND FindVisible(DWORD ProcessId, const char* Class, HWND Except) {
 
 void SetQuontaPath(const std::string& Path) { GQuontaPath = Path; }
 
+bool UnderEmulation() {
+    char Value[8] = {};
+    const DWORD N = GetEnvironmentVariableA("QUONTA_E2E_EMULATED", Value, sizeof Value);
+    return N == 1 && Value[0] == '1';
+}
+
 const std::string& QuontaPath() {
     if (GQuontaPath.empty()) GQuontaPath = OwnFolder() + "quonta.exe";
     return GQuontaPath;
@@ -87,8 +93,10 @@ const std::string& QuontaPath() {
 QuontaSession::QuontaSession(const std::string& FolderTag) {
     FFolder = NewFolder(FolderTag);
     EXPECT_FALSE(FFolder.empty()) << "cannot create a test folder, error " << GetLastError();
-    FExe = FFolder + "\\quonta.exe";
-    FIni = FFolder + "\\quonta.ini";
+    // Under its own name: quonta64.exe keeps its settings in quonta64.ini.
+    const std::string Name = QuontaPath().substr(QuontaPath().find_last_of('\\') + 1);
+    FExe = FFolder + "\\" + Name;
+    FIni = FFolder + "\\" + Name.substr(0, Name.find_last_of('.')) + ".ini";
     EXPECT_TRUE(CopyFileA(QuontaPath().c_str(), FExe.c_str(), TRUE))
         << "cannot copy " << QuontaPath() << ", error " << GetLastError();
 }

@@ -92,8 +92,13 @@ bool WaitUntil(Predicate Done, DWORD TimeoutMs) {
     }
 }
 
-// Every start and every step of the program runs under emulation here, so
-// waits are generous; they end as soon as the awaited state is there.
+// True when the program under test runs under qemu's user-mode emulator
+// (run.sh says so through QUONTA_E2E_EMULATED): 32-bit code on a kernel
+// that runs none.
+bool UnderEmulation();
+
+// A start or a step of the program may run under emulation, so waits are
+// generous; they end as soon as the awaited state is there.
 constexpr DWORD LongWait = 90000;
 constexpr DWORD ShortWait = 15000;
 

@@ -82,16 +82,20 @@ TEST(SlotLaunch, ClicksStartExactlyTheRegisteredProgramAndNothingElse) {
         {"a press released outside the button", [](HWND B) { PressAndReleaseOutside(B, 60); }, 1, {}},
     };
     size_t Seen = 0;
+    int LastClicked = 0;
     for (const Step& S : Steps) {
         SCOPED_TRACE(S.What);
+        // Two quick clicks on one button are a double click: a user clicking
+        // the button that was just clicked again lets the double-click time pass.
+        if (S.Slot == LastClicked) Sleep(GetDoubleClickTime() + 100);
         S.Act(Window.Buttons[S.Slot]);
         PointerAway();
         // A click on another slot closes each step: once its program has
         // started, the step's input has been handled. The Japanese slot, or
-        // the one written by hand after a step on the Japanese one, since two
-        // quick clicks on one button are a double click.
+        // the one written by hand after a step on the Japanese one.
         const int Closing = S.Slot == 2 ? 3 : 2;
         LeftClick(Window.Buttons[Closing]);
+        LastClicked = Closing;
         PointerAway();
         const size_t Expected = Seen + S.Starts.size() + 1;
         ASSERT_TRUE(Log.WaitFor(Expected));
