@@ -11,8 +11,10 @@ WIN32TEST := build/win32-tests
 WIN64TEST := build/win64-tests
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
+# Each build runs its own jobs; the jobserver of a parallel make is not theirs.
+BUILD := MAKEFLAGS= cmake --build
 
-.PHONY: all exe host win32 win64 test run fuzz bench dist deps-build deps-test deps-fuzz clean
+.PHONY: all exe exe32 exe64 host win32 win64 test run fuzz bench dist deps-build deps-test deps-fuzz clean
 
 all: exe
 
@@ -38,21 +40,26 @@ $(WIN64TEST)/CMakeCache.txt:
 $(HOST)/CMakeCache.txt:
 	cmake -S . -B $(HOST) -DCMAKE_BUILD_TYPE=Debug >/dev/null
 
-exe: deps-build $(WIN32)/CMakeCache.txt $(WIN64)/CMakeCache.txt
-	cmake --build $(WIN32) --target quonta -j $(JOBS)
-	cmake --build $(WIN64) --target quonta -j $(JOBS)
+exe: exe32 exe64
 
-win32: exe $(WIN32TEST)/CMakeCache.txt
-	cmake --build $(WIN32TEST) -j $(JOBS)
+exe32: deps-build $(WIN32)/CMakeCache.txt
+	$(BUILD) $(WIN32) --target quonta -j $(JOBS)
 
-win64: exe $(WIN64TEST)/CMakeCache.txt
-	cmake --build $(WIN64TEST) -j $(JOBS)
+exe64: deps-build $(WIN64)/CMakeCache.txt
+	$(BUILD) $(WIN64) --target quonta -j $(JOBS)
+
+win32: exe32 $(WIN32TEST)/CMakeCache.txt
+	$(BUILD) $(WIN32TEST) -j $(JOBS)
+
+win64: exe64 $(WIN64TEST)/CMakeCache.txt
+	$(BUILD) $(WIN64TEST) -j $(JOBS)
 
 host: deps-build $(HOST)/CMakeCache.txt
-	cmake --build $(HOST) -j $(JOBS)
+	$(BUILD) $(HOST) -j $(JOBS)
 
+# The five builds side by side: each has steps that use one processor alone.
 test: deps-test
-	@$(MAKE) --no-print-directory host win32 win64
+	@$(MAKE) --no-print-directory -j3 host win32 win64
 	@scripts/run-tests.sh
 
 run: deps-test exe
