@@ -1,7 +1,7 @@
 # make run   installs what is missing, builds, starts Quonta under Wine
 # make test  installs what is missing, builds, runs every test
 # make exe   builds build/win32/quonta.exe and build/win64/quonta64.exe
-# make dist  writes build/dist/quonta-<version>.zip for Windows users
+# make dist  writes build/dist/quonta-<version>.zip for Windows users (the same bytes every time)
 
 JOBS ?= $(shell nproc)
 HOST := build/host
@@ -74,7 +74,7 @@ bench: deps-test exe
 	@scripts/bench.sh
 
 dist: deps-build exe
-	@scripts/make-dist.sh
+	@python3 scripts/make-dist.py . build/dist/quonta-$$(sed -n 's/^#define QUONTA_VERSION_TEXT "\(.*\)"/\1/p' src/Version.h).zip
 
 clean:
 	rm -rf build
