@@ -21,7 +21,7 @@ case "$what" in
   *) echo "wine-suite: all, unit, e2e or smoke, not $what" >&2; exit 2 ;;
 esac
 smoke='FirstStart.*:SlotLaunch.*:SlotDrop.DroppedPrograms*:TabSettingsDialog.EditCancelResetAndOkAsAUserDoes'
-smoke+=':AboutBoxAndStayOnTop.*:SettingsFile.HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave'
+smoke+=':AboutBoxAndStayOnTop.*:SettingsFile.HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave:BothBuilds.*'
 
 failed_setup() {
   echo "wine-suite ($arch-bit): $1" >&2
@@ -45,6 +45,11 @@ if [ "$what" != unit ]; then
   echo "== end-to-end tests under Wine ($arch-bit$([ "$what" = smoke ] && echo ", the smoke set"))"
   filter=()
   [ "$what" = smoke ] && filter=("--gtest_filter=$smoke")
-  if [ "$arch" = 32 ] && [ "${QUONTA_I386_MODE:-native}" = emulated ]; then export QUONTA_E2E_EMULATED=1; fi
+  if [ "$arch" = 32 ]; then
+    [ "${QUONTA_I386_MODE:-native}" = emulated ] && export QUONTA_E2E_EMULATED=1
+    # The 64-bit build starts wherever this one does; the other way round
+    # does not hold where the 64-bit part runs with no 32-bit program.
+    export QUONTA_E2E_OTHER=build/win64/quonta64.exe
+  fi
   QUONTA_E2E_BUILD=$tests QUONTA_E2E_EXE=$exe tests/e2e/run.sh "${filter[@]}" 2>&1
 fi

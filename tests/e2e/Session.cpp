@@ -8,6 +8,7 @@
 namespace {
 
 std::string GQuontaPath;
+std::string GOtherQuontaPath;
 
 std::string OwnFolder() {
     char Path[MAX_PATH];
@@ -79,6 +80,10 @@ HWND FindVisible(DWORD ProcessId, const char* Class, HWND Except) {
 
 void SetQuontaPath(const std::string& Path) { GQuontaPath = Path; }
 
+void SetOtherQuontaPath(const std::string& Path) { GOtherQuontaPath = Path; }
+
+const std::string& OtherQuontaPath() { return GOtherQuontaPath; }
+
 bool UnderEmulation() {
     char Value[8] = {};
     const DWORD N = GetEnvironmentVariableA("QUONTA_E2E_EMULATED", Value, sizeof Value);
@@ -90,15 +95,14 @@ const std::string& QuontaPath() {
     return GQuontaPath;
 }
 
-QuontaSession::QuontaSession(const std::string& FolderTag) {
+QuontaSession::QuontaSession(const std::string& FolderTag, const std::string& Program) : FProgram(Program) {
     FFolder = NewFolder(FolderTag);
     EXPECT_FALSE(FFolder.empty()) << "cannot create a test folder, error " << GetLastError();
     // Under its own name: quonta64.exe keeps its settings in quonta64.ini.
-    const std::string Name = QuontaPath().substr(QuontaPath().find_last_of('\\') + 1);
+    const std::string Name = Program.substr(Program.find_last_of('\\') + 1);
     FExe = FFolder + "\\" + Name;
     FIni = FFolder + "\\" + Name.substr(0, Name.find_last_of('.')) + ".ini";
-    EXPECT_TRUE(CopyFileA(QuontaPath().c_str(), FExe.c_str(), TRUE))
-        << "cannot copy " << QuontaPath() << ", error " << GetLastError();
+    EXPECT_TRUE(CopyFileA(Program.c_str(), FExe.c_str(), TRUE)) << "cannot copy " << Program << ", error " << GetLastError();
 }
 
 QuontaSession::~QuontaSession() {
@@ -118,8 +122,7 @@ QuontaSession::~QuontaSession() {
 }
 
 ::testing::AssertionResult QuontaSession::ShipHelp() const {
-    const std::string& Exe = QuontaPath();
-    const std::string Help = Exe.substr(0, Exe.find_last_of('\\') + 1) + "quonta.hlp";
+    const std::string Help = FProgram.substr(0, FProgram.find_last_of('\\') + 1) + "quonta.hlp";
     if (!CopyFileA(Help.c_str(), (FFolder + "\\quonta.hlp").c_str(), TRUE))
         return ::testing::AssertionFailure() << "cannot copy " << Help << ", error " << GetLastError();
     return ::testing::AssertionSuccess();

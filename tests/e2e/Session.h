@@ -12,11 +12,16 @@
 // The program under test; by default quonta.exe next to the test driver.
 void SetQuontaPath(const std::string& Path);
 const std::string& QuontaPath();
+// The same program built for the other architecture, when the driver is
+// given one (quonta64.exe beside quonta.exe, or the other way round).
+void SetOtherQuontaPath(const std::string& Path);
+const std::string& OtherQuontaPath();
 
 class QuontaSession {
 public:
-    // FolderTag becomes part of the folder's name (ANSI bytes, may be Shift-JIS).
-    explicit QuontaSession(const std::string& FolderTag = "");
+    // FolderTag becomes part of the folder's name (ANSI bytes, may be Shift-JIS);
+    // Program is the executable copied there, under its own name.
+    explicit QuontaSession(const std::string& FolderTag = "", const std::string& Program = QuontaPath());
     ~QuontaSession();
     QuontaSession(const QuontaSession&) = delete;
     QuontaSession& operator=(const QuontaSession&) = delete;
@@ -49,6 +54,7 @@ public:
     HWND WaitForWindow(const char* ClassName, DWORD TimeoutMs) const;
 
 private:
+    std::string FProgram;
     std::string FFolder;
     std::string FExe;
     std::string FIni;

@@ -6,6 +6,9 @@
 #   QUONTA_E2E_BUILD    the Win32 test build folder, with the driver (default build/win32-tests)
 #   QUONTA_E2E_EXE      the quonta.exe under test (default build/win32/quonta.exe, the product)
 #   QUONTA_E2E_TIMEOUT  seconds before a hung driver is stopped (default 1800)
+#   QUONTA_E2E_OTHER    the same program built for the other architecture; the
+#                       cases that pass a settings file between the builds need it
+#                       and are left out without it
 #   QUONTA_E2E_EMULATED 1 when the program runs under qemu's emulator: the
 #                       cases then allow for its hung open-file dialogs
 #   further arguments go to the driver (e.g. --gtest_filter=FirstStart.*)
@@ -48,11 +51,16 @@ if /usr/bin/python3 -c 'import Xlib' 2>/dev/null; then
 else
   echo "e2e: python3-xlib is missing: drop tests will fail" >&2
 fi
-quonta="--quonta=Z:$(realpath "$exe" | tr / '\\\\')"
+quonta=("--quonta=Z:$(realpath "$exe" | tr / '\\\\')")
+if [ -n "${QUONTA_E2E_OTHER:-}" ]; then
+  quonta+=("--other=Z:$(realpath "$QUONTA_E2E_OTHER" | tr / '\\\\')")
+else
+  quonta+=("--gtest_filter=-BothBuilds.*")
+fi
 drive() {  # log-file [driver arguments]
   local out=$1
   shift
-  timeout "${QUONTA_E2E_TIMEOUT:-1800}" "$WINE" "$driver" --gtest_color=no "$quonta" "$@" >"$out" 2>&1
+  timeout "${QUONTA_E2E_TIMEOUT:-1800}" "$WINE" "$driver" --gtest_color=no "${quonta[@]}" "$@" >"$out" 2>&1
   local rc=$?
   tr -d '\r' <"$out" >"$out.txt" && mv "$out.txt" "$out"
   cat "$out"
