@@ -2,7 +2,7 @@
 # Runs one build's tests under a Wine of its own (scripts/wine-env.sh): its
 # unit tests under Wine, the end-to-end tests of its product, or both. Prints
 # ctest's summary line for each, which scripts/run-tests.sh adds up.
-#   wine-suite.sh 64|32 all|unit|e2e|smoke
+#   wine-suite.sh 64|32 all|unit|e2e|smoke [driver options, e.g. --gtest_filter=SlotLaunch.*]
 # smoke: of the end-to-end cases, those that need no open-file dialog (start,
 # launch, a drop, both dialogs, the save at the close): where 32-bit code runs
 # only under qemu's emulator, Wine's open-file dialog now and then never shows.
@@ -11,6 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 arch=${1:?64 or 32}
 what=${2:-all}
+shift 2 2>/dev/null || shift $#
 case "$arch" in
   64) tests=build/win64-tests exe=build/win64/quonta64.exe ;;
   32) tests=build/win32-tests exe=build/win32/quonta.exe ;;
@@ -51,5 +52,5 @@ if [ "$what" != unit ]; then
     # does not hold where the 64-bit part runs with no 32-bit program.
     export QUONTA_E2E_OTHER=build/win64/quonta64.exe
   fi
-  QUONTA_E2E_BUILD=$tests QUONTA_E2E_EXE=$exe tests/e2e/run.sh "${filter[@]}" 2>&1
+  QUONTA_E2E_BUILD=$tests QUONTA_E2E_EXE=$exe tests/e2e/run.sh "${filter[@]}" "$@" 2>&1
 fi
