@@ -1,25 +1,48 @@
 #!/usr/bin/env bash
-# Measures quonta.exe against a floor program that only shows a window of the
-# same size with a three-tab tab control and fifteen owner-drawn 40 x 40 buttons
-# (tests/bench/empty_window.cpp), side by side under the same Wine: the time from process creation
-# to a visible window (median of several runs), the private memory once shown
-# (median), the time from WM_CLOSE to the end of the process (median; quonta.exe
+# Measures each build of Quonta against a floor program of its own
+# architecture that only shows a window of the same size with a three-tab tab
+# control and fifteen owner-drawn 40 x 40 buttons (tests/bench/empty_window.cpp),
+# side by side under the same Wine: the time from process creation to a
+# visible window (median of several runs), the private memory once shown
+# (median), the time from WM_CLOSE to the end of the process (median; Quonta
 # saves a settings file of fifteen registered slots on the way), and the size
-# of quonta.exe. Prints each figure against its target.
+# of the executable. Prints each figure against its target. quonta64.exe runs
+# first, where no 32-bit program can start; then quonta.exe. Where 32-bit code
+# runs only under qemu's emulator, quonta.exe's figures say so: they are no
+# measurement of a target.
 #
-#   QUONTA_BENCH_BUILD  the Win32 build folder (default build/win32, the
-#                       product's own configuration, without the tests)
-#   QUONTA_BENCH_RUNS   runs of each program (default 7)
+#   scripts/bench.sh [64|32]   both builds, or one
+#   QUONTA_BENCH_RUNS          runs of each program (default 7)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-build=${QUONTA_BENCH_BUILD:-build/win32}
 runs=${QUONTA_BENCH_RUNS:-7}
+
+if [ $# -eq 0 ]; then
+  status=0
+  if unshare -m --propagation private true 2>/dev/null; then
+    scripts/without-i386.sh scripts/bench.sh 64 || status=1
+  else
+    scripts/bench.sh 64 || status=1
+  fi
+  echo
+  scripts/bench.sh 32 || status=1
+  exit $status
+fi
+case "$1" in
+  64) build=build/win64 exe=quonta64.exe toolchain=mingw-x86_64 ;;
+  32) build=build/win32 exe=quonta.exe toolchain=mingw-i686 ;;
+  *) echo "bench: 64 or 32, not $1" >&2; exit 2 ;;
+esac
+emulated=
+if [ "$1" = 32 ] && { grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 2>/dev/null || ! scripts/can-run-i386.sh; }; then
+  emulated=" (EMULATED by qemu: no measurement of the target)"
+fi
 
 # The figures are those of the program as shipped: the test build leaves out
 # the whole-program optimisation.
 if [ ! -f "$build/CMakeCache.txt" ] &&
-   ! out=$(cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+   ! out=$(cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain.cmake" \
              -DCMAKE_BUILD_TYPE=MinSizeRel -DQUONTA_TESTS=OFF 2>&1); then
   echo "$out" >&2
   echo "bench: cannot configure $build" >&2
@@ -71,7 +94,7 @@ settings=$work/settings.ini
 
 log=$work/timer.txt
 "$WINE" "$build/launch_timer.exe" "--settings=$(winpath "$settings")" "$(winpath "$work")" "$runs" \
-  "$(winpath "$build/quonta.exe")" "$(winpath "$build/empty_window.exe")" >"$log" 2>&1 &
+  "$(winpath "$build/$exe")" "$(winpath "$build/empty_window.exe")" >"$log" 2>&1 &
 timer=$!
 
 declare -A time_of mem_of
@@ -102,7 +125,7 @@ q_ms=$(tr ' ' '\n' <<<"${time_of[0]}" | grep . | median)
 e_ms=$(tr ' ' '\n' <<<"${time_of[1]}" | grep . | median)
 q_kb=$(tr ' ' '\n' <<<"${mem_of[0]}" | grep . | median)
 e_kb=$(tr ' ' '\n' <<<"${mem_of[1]}" | grep . | median)
-size=$(stat -c %s "$build/quonta.exe")
+size=$(stat -c %s "$build/$exe")
 closes() { tr -d '\r' <"$log" | awk -v i="$1" '$1 == "closed" && $2 == i { print $4 }'; }
 q_close=$(closes 0 | median)
 e_close=$(closes 1 | median)
@@ -113,18 +136,20 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b > 0 ? a / b : 0) }'
 t_ratio=$(ratio "$q_ms" "$e_ms")
 m_ratio=$(ratio "$q_kb" "$e_kb")
 s_ratio=$(ratio "$size" 204800)
-echo "Wine $("$WINE" --version 2>/dev/null), $runs runs of each program"
-echo "start-up to visible window, median: quonta.exe $q_ms ms, floor window $e_ms ms"
-echo "  ratio $t_ratio (target <= 1.10): $(verdict "$t_ratio" 1.10)"
+echo "$exe ($1-bit) under Wine $("$WINE" --version 2>/dev/null), $runs runs of each program$emulated"
+echo "start-up to visible window, median: $exe $q_ms ms, floor window $e_ms ms"
+echo "  ratio $t_ratio (target <= 1.10): $(verdict "$t_ratio" 1.10)$emulated"
 q_min=$(tr ' ' '\n' <<<"${time_of[0]}" | grep . | sort -n | head -n 1)
 e_min=$(tr ' ' '\n' <<<"${time_of[1]}" | grep . | sort -n | head -n 1)
 # Other work on the machine only ever adds time: the fastest runs show the
 # difference best when the medians are noisy.
-echo "  fastest: quonta.exe $q_min ms, floor window $e_min ms, ratio $(ratio "$q_min" "$e_min")"
-echo "  all runs (ms): quonta.exe ${time_of[0]}| floor window ${time_of[1]}"
-echo "private memory once shown, median: quonta.exe $q_kb kB, floor window $e_kb kB"
-echo "  ratio $m_ratio (target <= 1.25): $(verdict "$m_ratio" 1.25)"
-echo "close (WM_CLOSE to process exit), median: quonta.exe $q_close ms, empty window $e_close ms"
-echo "  all runs (ms): quonta.exe $(closes 0 | tr '\n' ' ')| empty window $(closes 1 | tr '\n' ' ')"
-echo "quonta.exe size: $size bytes, $(awk -v s="$size" 'BEGIN { printf "%.1f", s / 1024 }') KB"
-echo "  ratio to 200 KB $s_ratio (target <= 1): $(verdict "$s_ratio" 1)"
+echo "  fastest: $exe $q_min ms, floor window $e_min ms, ratio $(ratio "$q_min" "$e_min")"
+echo "  all runs (ms): $exe ${time_of[0]}| floor window ${time_of[1]}"
+echo "private memory once shown, median: $exe $q_kb kB, floor window $e_kb kB"
+echo "  ratio $m_ratio (target <= 1.25): $(verdict "$m_ratio" 1.25)$emulated"
+echo "close (WM_CLOSE to process exit), median: $exe $q_close ms, floor window $e_close ms"
+echo "  all runs (ms): $exe $(closes 0 | tr '\n' ' ')| floor window $(closes 1 | tr '\n' ' ')"
+echo "$exe size: $size bytes, $(awk -v s="$size" 'BEGIN { printf "%.1f", s / 1024 }') KB"
+if [ "$1" = 32 ]; then
+  echo "  ratio to 200 KB $s_ratio (target <= 1): $(verdict "$s_ratio" 1)"
+fi

@@ -5,7 +5,8 @@ set -euo pipefail
 
 want=${1:-test}
 
-pkgs=(cmake make g++ googletest g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 binutils-mingw-w64-i686)
+pkgs=(cmake make g++ googletest g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
+      g++-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64)
 if [ "$want" = test ] || [ "$want" = run ] || [ "$want" = fuzz ]; then
   pkgs+=(wine wine64 wine32:i386 xvfb xauth openbox x11-utils xdotool imagemagick
          fonts-ipafont-gothic locales python3 python3-xlib)

@@ -5,6 +5,8 @@
 #   QUONTA_WINEPREFIX  keep the prefix here instead of a temporary folder
 #   QUONTA_WINEARCH    win64 (default where wine64 exists) or win32
 #   QUONTA_DISPLAY     use this X display instead of starting Xvfb
+#   QUONTA_NO_I386     1 where Wine cannot start 32-bit programs at all
+#                      (scripts/without-i386.sh): no emulator is set up
 
 _qroot=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -20,7 +22,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # start take a minute while wine maps the space above 2 GiB page by page; a
 # reservation just past 2 GiB keeps starts to a few seconds.
 _qemu_i386_registered() { grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 2>/dev/null; }
-if _qemu_i386_registered || ! "$_qroot/scripts/can-run-i386.sh"; then
+if [ "${QUONTA_NO_I386:-0}" != 1 ] && { _qemu_i386_registered || ! "$_qroot/scripts/can-run-i386.sh"; }; then
   if [ ! -e /proc/sys/fs/binfmt_misc/register ]; then
     mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
   fi
@@ -60,12 +62,19 @@ trap _qcleanup EXIT
 if [ -n "${QUONTA_DISPLAY:-}" ]; then
   export DISPLAY=$QUONTA_DISPLAY
 else
-  _qn=90
-  while [ -e "/tmp/.X11-unix/X$_qn" ] || [ -e "/tmp/.X$_qn-lock" ]; do _qn=$((_qn + 1)); done
-  Xvfb ":$_qn" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  _qx_pid=$!
+  # Runs side by side each take a display of their own: one that another
+  # takes first makes its Xvfb end, and the next number is tried.
+  _qn=${QUONTA_DISPLAY_FIRST:-90}
+  while :; do
+    while [ -e "/tmp/.X11-unix/X$_qn" ] || [ -e "/tmp/.X$_qn-lock" ]; do _qn=$((_qn + 1)); done
+    Xvfb ":$_qn" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    _qx_pid=$!
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$_qn" ] && break; kill -0 "$_qx_pid" 2>/dev/null || break; sleep 0.1; done
+    sleep 0.2
+    kill -0 "$_qx_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$_qn" ] && break
+    _qn=$((_qn + 1))
+  done
   export DISPLAY=":$_qn"
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$_qn" ] && break; sleep 0.1; done
   # Without a window manager Wine waits about two seconds whenever a
   # top-level window is hidden; openbox also draws real title bars.
   openbox >/dev/null 2>&1 &
@@ -89,3 +98,18 @@ if [ ! -e "$WINEPREFIX/system.reg" ]; then
 fi
 # Keep one server for the whole run rather than one per program start.
 ("$WINESERVER" -p >/dev/null 2>&1 &)
+# The prefix's own processes (services, the desktop process) start with the
+# first program that needs them, as its children, holding on to its output:
+# a test runner reading that output would wait for them to end. Started
+# here, they belong to no test.
+"$WINE" cmd /c exit </dev/null >/dev/null 2>&1
+("$WINE" explorer.exe /desktop </dev/null >/dev/null 2>&1 &)
+_qdesktop_up() {
+  local p
+  for p in /proc/[0-9]*; do
+    tr '\0' ' ' 2>/dev/null <"$p/cmdline" | grep -q 'explorer.exe /desktop' &&
+      tr '\0' '\n' 2>/dev/null <"$p/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
+}
+for _ in $(seq 150); do _qdesktop_up && break; sleep 0.2; done

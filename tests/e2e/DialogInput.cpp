@@ -17,6 +17,25 @@ void WaitUntilSeen(HWND Wnd, POINT Screen) {
     WaitUntil([&] { return GetAncestor(WindowFromPoint(Screen), GA_ROOT) == Root; }, ShortWait);
 }
 
+// A window just moved may be moved again once the window manager answers
+// (sooner or later, with the machine busy): a click aimed before then lands
+// elsewhere. Waits until the window's place has held for a while.
+void WaitUntilStill(HWND Wnd) {
+    const HWND Root = GetAncestor(Wnd, GA_ROOT);
+    RECT Last = {};
+    GetWindowRect(Root, &Last);
+    int Same = 0;
+    WaitUntil(
+        [&] {
+            RECT Now = {};
+            GetWindowRect(Root, &Now);
+            Same = EqualRect(&Now, &Last) ? Same + 1 : 0;
+            Last = Now;
+            return Same >= 4;
+        },
+        ShortWait);
+}
+
 void Send(std::vector<INPUT> Inputs) {
     SendInputs(Inputs);
     Sleep(50);
@@ -56,6 +75,7 @@ void ClickAt(int X, int Y, bool Right) {
 }
 
 void ClickWindow(HWND Wnd, bool Right) {
+    WaitUntilStill(Wnd);
     RECT R = {};
     GetWindowRect(Wnd, &R);
     const POINT Middle = {(R.left + R.right) / 2, (R.top + R.bottom) / 2};
@@ -64,6 +84,7 @@ void ClickWindow(HWND Wnd, bool Right) {
 }
 
 void ClickClient(HWND Wnd, POINT Client, bool Right) {
+    WaitUntilStill(Wnd);
     ClientToScreen(Wnd, &Client);
     WaitUntilSeen(Wnd, Client);
     ClickAt(Client.x, Client.y, Right);

@@ -10,6 +10,7 @@
 namespace {
 
 std::string GQuontaPath;
+std::string GOtherQuontaPath;
 
 std::string OwnFolder() {
     char Path[MAX_PATH];
@@ -86,18 +87,29 @@ std::vector<HWND> VisibleWindows(DWORD ProcessId, const char* ClassName, HWND Ex
 
 void SetQuontaPath(const std::string& Path) { GQuontaPath = Path; }
 
+void SetOtherQuontaPath(const std::string& Path) { GOtherQuontaPath = Path; }
+
+const std::string& OtherQuontaPath() { return GOtherQuontaPath; }
+
+bool UnderEmulation() {
+    char Value[8] = {};
+    const DWORD N = GetEnvironmentVariableA("QUONTA_E2E_EMULATED", Value, sizeof Value);
+    return N == 1 && Value[0] == '1';
+}
+
 const std::string& QuontaPath() {
     if (GQuontaPath.empty()) GQuontaPath = OwnFolder() + "quonta.exe";
     return GQuontaPath;
 }
 
-QuontaSession::QuontaSession(const std::string& FolderTag) {
+QuontaSession::QuontaSession(const std::string& FolderTag, const std::string& Program) : FProgram(Program) {
     FFolder = NewFolder(FolderTag);
     EXPECT_FALSE(FFolder.empty()) << "cannot create a test folder, error " << GetLastError();
-    FExe = FFolder + "\\quonta.exe";
-    FIni = FFolder + "\\quonta.ini";
-    EXPECT_TRUE(CopyFileA(QuontaPath().c_str(), FExe.c_str(), TRUE))
-        << "cannot copy " << QuontaPath() << ", error " << GetLastError();
+    // Under its own name: quonta64.exe keeps its settings in quonta64.ini.
+    const std::string Name = Program.substr(Program.find_last_of('\\') + 1);
+    FExe = FFolder + "\\" + Name;
+    FIni = FFolder + "\\" + Name.substr(0, Name.find_last_of('.')) + ".ini";
+    EXPECT_TRUE(CopyFileA(Program.c_str(), FExe.c_str(), TRUE)) << "cannot copy " << Program << ", error " << GetLastError();
 }
 
 QuontaSession::~QuontaSession() {
@@ -117,8 +129,7 @@ QuontaSession::~QuontaSession() {
 }
 
 ::testing::AssertionResult QuontaSession::ShipHelp() const {
-    const std::string& Exe = QuontaPath();
-    const std::string Help = Exe.substr(0, Exe.find_last_of('\\') + 1) + "quonta.hlp";
+    const std::string Help = FProgram.substr(0, FProgram.find_last_of('\\') + 1) + "quonta.hlp";
     if (!CopyFileA(Help.c_str(), (FFolder + "\\quonta.hlp").c_str(), TRUE))
         return ::testing::AssertionFailure() << "cannot copy " << Help << ", error " << GetLastError();
     return ::testing::AssertionSuccess();

@@ -13,11 +13,16 @@
 // The program under test; by default quonta.exe next to the test driver.
 void SetQuontaPath(const std::string& Path);
 const std::string& QuontaPath();
+// The same program built for the other architecture, when the driver is
+// given one (quonta64.exe beside quonta.exe, or the other way round).
+void SetOtherQuontaPath(const std::string& Path);
+const std::string& OtherQuontaPath();
 
 class QuontaSession {
 public:
-    // FolderTag becomes part of the folder's name (ANSI bytes, may be Shift-JIS).
-    explicit QuontaSession(const std::string& FolderTag = "");
+    // FolderTag becomes part of the folder's name (ANSI bytes, may be Shift-JIS);
+    // Program is the executable copied there, under its own name.
+    explicit QuontaSession(const std::string& FolderTag = "", const std::string& Program = QuontaPath());
     ~QuontaSession();
     QuontaSession(const QuontaSession&) = delete;
     QuontaSession& operator=(const QuontaSession&) = delete;
@@ -50,6 +55,7 @@ public:
     HWND WaitForWindow(const char* ClassName, DWORD TimeoutMs) const;
 
 private:
+    std::string FProgram;
     std::string FFolder;
     std::string FExe;
     std::string FIni;
@@ -101,8 +107,13 @@ bool WaitUntil(Predicate Done, DWORD TimeoutMs) {
     }
 }
 
-// Every start and every step of the program runs under emulation here, so
-// waits are generous; they end as soon as the awaited state is there.
+// True when the program under test runs under qemu's user-mode emulator
+// (run.sh says so through QUONTA_E2E_EMULATED): 32-bit code on a kernel
+// that runs none.
+bool UnderEmulation();
+
+// A start or a step of the program may run under emulation, so waits are
+// generous; they end as soon as the awaited state is there.
 constexpr DWORD LongWait = 90000;
 constexpr DWORD ShortWait = 15000;
 

@@ -6,6 +6,11 @@
 #   QUONTA_E2E_BUILD    the Win32 test build folder, with the driver (default build/win32-tests)
 #   QUONTA_E2E_EXE      the quonta.exe under test (default build/win32/quonta.exe, the product)
 #   QUONTA_E2E_TIMEOUT  seconds before a hung driver is stopped (default 1800)
+#   QUONTA_E2E_OTHER    the same program built for the other architecture; the
+#                       cases that pass a settings file between the builds need it
+#                       and are left out without it
+#   QUONTA_E2E_EMULATED 1 when the program runs under qemu's emulator: the
+#                       cases then allow for its hung open-file dialogs
 #   further arguments go to the driver (e.g. --gtest_filter=FirstStart.*)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -46,11 +51,16 @@ if /usr/bin/python3 -c 'import Xlib' 2>/dev/null; then
 else
   echo "e2e: python3-xlib is missing: drop tests will fail" >&2
 fi
-quonta="--quonta=Z:$(realpath "$exe" | tr / '\\\\')"
+quonta=("--quonta=Z:$(realpath "$exe" | tr / '\\\\')")
+if [ -n "${QUONTA_E2E_OTHER:-}" ]; then
+  quonta+=("--other=Z:$(realpath "$QUONTA_E2E_OTHER" | tr / '\\\\')")
+else
+  quonta+=("--gtest_filter=-BothBuilds.*")
+fi
 drive() {  # log-file [driver arguments]
   local out=$1
   shift
-  timeout "${QUONTA_E2E_TIMEOUT:-1800}" "$WINE" "$driver" --gtest_color=no "$quonta" "$@" >"$out" 2>&1
+  timeout "${QUONTA_E2E_TIMEOUT:-1800}" "$WINE" "$driver" --gtest_color=no "${quonta[@]}" "$@" >"$out" 2>&1
   local rc=$?
   tr -d '\r' <"$out" >"$out.txt" && mv "$out.txt" "$out"
   cat "$out"
@@ -60,6 +70,7 @@ drive() {  # log-file [driver arguments]
 # Cases of log $1 that failed on one check only, and that check found no
 # open-file dialog: Wine's dialog, run under the emulator, now and then never
 # shows (a bare GetOpenFileNameW loop does the same), whatever the program.
+# Run natively, such a failure stands.
 failed_on_the_dialog_alone() {
   local name section
   for name in $(sed -nE 's/^\[  FAILED  \] ([^ ]+) \([0-9]+ ms\)$/\1/p' "$1"); do
@@ -89,7 +100,7 @@ if [ "$status" -ne 0 ] && [ "$failed" -eq 0 ]; then
   failed=1
   ran=$((ran + 1))
 fi
-if [ "$failed" -gt 0 ]; then
+if [ "$failed" -gt 0 ] && [ "${QUONTA_E2E_EMULATED:-0}" = 1 ]; then
   mapfile -t again < <(failed_on_the_dialog_alone "$log")
   if [ "${#again[@]}" -gt 0 ]; then
     echo "e2e: the open-file dialog never showed in ${again[*]}: once more, alone"

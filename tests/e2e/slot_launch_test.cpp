@@ -69,24 +69,21 @@ TEST(SlotLaunch, ClicksStartExactlyTheRegisteredProgramAndNothingElse) {
         {"a removed program", LeftClick, 5, {}},
         {"a press released outside the button", [](HWND B) { PressAndReleaseOutside(B, 60); }, 1, {}},
     };
-    // What a click on each of the slots that start something starts.
-    const std::pair<std::string, std::string> StartOf[] = {
-        {}, {Tool, QuotedTool}, {Japanese, "\"" + Japanese + "\""}, {Tool, State.Slots[3].Path}};
     size_t Seen = 0;
-    const size_t StepCount = sizeof Steps / sizeof Steps[0];
-    for (size_t Index = 0; Index < StepCount; ++Index) {
-        const Step& S = Steps[Index];
+    int LastClicked = 0;
+    for (const Step& S : Steps) {
         SCOPED_TRACE(S.What);
+        // Two quick clicks on one button are a double click: a user clicking
+        // the button that was just clicked again lets the double-click time pass.
+        if (S.Slot == LastClicked) Sleep(GetDoubleClickTime() + 100);
         S.Act(Window.Buttons[S.Slot]);
         PointerAway();
         // A click on another slot closes each step: once its program has
-        // started, the step's input has been handled. It is on neither this
-        // step's slot nor the next one's: two quick clicks on one button are a
-        // double click, which starts nothing more.
-        const int Next = Index + 1 < StepCount ? Steps[Index + 1].Slot : 0;
-        int Closing = 2;
-        while (Closing == S.Slot || Closing == Next) Closing = Closing % 3 + 1;
+        // started, the step's input has been handled. The Japanese slot, or
+        // the one written by hand after a step on the Japanese one.
+        const int Closing = S.Slot == 2 ? 3 : 2;
         LeftClick(Window.Buttons[Closing]);
+        LastClicked = Closing;
         PointerAway();
         const size_t Expected = Seen + S.Starts.size() + 1;
         ASSERT_TRUE(Log.WaitFor(Expected));
@@ -98,8 +95,8 @@ TEST(SlotLaunch, ClicksStartExactlyTheRegisteredProgramAndNothingElse) {
             EXPECT_EQ(Records[Seen + I].CommandLine, S.Starts[I].second);
             EXPECT_EQ(Records[Seen + I].Directory, F) << "the launcher's own current directory";
         }
-        EXPECT_EQ(Records[Expected - 1].Module, StartOf[Closing].first);
-        EXPECT_EQ(Records[Expected - 1].CommandLine, StartOf[Closing].second);
+        EXPECT_EQ(Records[Expected - 1].Module, Closing == 2 ? Japanese : Tool);
+        EXPECT_EQ(Records[Expected - 1].CommandLine, Closing == 2 ? "\"" + Japanese + "\"" : State.Slots[3].Path);
         EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0) << "something showed";
         Seen = Expected;
     }

@@ -33,13 +33,14 @@ std::string ShortFormOf(const std::wstring& Path) {
 
 std::string NamePart(const std::string& Path) { return Path.substr(Path.find_last_of('\\') + 1); }
 
-// A run whose open-file dialog hangs (see DialogWait) is ended and the case
-// tried afresh in a new run. Here a run's first opening seldom hangs (about
-// one in ten), a later one about every other time, and either more often
-// while another program keeps a processor busy.
-constexpr int Attempts = 5;
+// Under the emulator, a run whose open-file dialog hangs (see DialogWait) is
+// ended and the case tried afresh in a new run: there a run's first opening
+// seldom hangs (about one in ten), a later one about every other time, and
+// either more often while another program keeps a processor busy. Run
+// natively, a dialog that does not show is a failure at the first attempt.
+const int Attempts = UnderEmulation() ? 5 : 1;
 // For the case that needs two openings in one run.
-constexpr int AttemptsAtTwoOpenings = 10;
+const int AttemptsAtTwoOpenings = UnderEmulation() ? 10 : 1;
 
 // Starts the run for one attempt at a case. A later attempt first ends the
 // run whose dialog did not show, and its settings, so that the case starts
