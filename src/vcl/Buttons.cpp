@@ -22,7 +22,7 @@ const char* const CancelGlyph[GlyphSize] = {
 const char* const RetryGlyph[GlyphSize] = {
     "................", ".....kkkkk......", "...kkGGGGGkk.k..", "..kGgkkkkkGGkGk.",
     ".kGgk.....kGggk.", ".kGk.....kGgggk.", "kGgk....kkkkkkk.", "kGk.............",
-    "kGk.............", "kGgk.......kk...", ".kGk......kGk....", ".kGgk....kGgk...",
+    "kGk.............", "kGgk.......kk...", ".kGk......kGk...", ".kGgk....kGgk...",
     "..kGGkkkkGGk....", "...kkGGGGkk.....", ".....kkkkk......", "................",
 };
 

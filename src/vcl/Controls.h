@@ -154,7 +154,7 @@ public:
 
     TColor Color() const { return FColor; }
     // A different colour is stored and repainted; the same one does nothing.
-    virtual void SetColor(TColor Value);
+    void SetColor(TColor Value);
     TFont* Font() const { return FFont.get(); }
     // With ParentFont the control takes its parent's font, now and on changes.
     bool ParentFont() const { return FParentFont; }
@@ -209,17 +209,17 @@ public:
 
 protected:
     virtual void Click();
-    virtual void DblClick();
+    void DblClick();
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
-    virtual void MouseMove(TShiftState Shift, int X, int Y);
+    void MouseMove(TShiftState Shift, int X, int Y);
     // A left press ended without its release ever reaching the control (the
     // capture went to another window, or the window went away).
     virtual void MouseCaptureLost() {}
     void Notification(TComponent* AComponent, TOperation Operation) override;
     virtual void CMMouseEnter(TMessage& Message);
     virtual void CMMouseLeave(TMessage& Message);
-    virtual void Resize();
+    void Resize();
 
     // Hooks for the windowed part: the stored value has changed.
     virtual void BoundsChanged() {}
@@ -335,7 +335,7 @@ protected:
     virtual void CreateWnd();
     // The rectangle that aligned children share; a panel leaves out its bevels.
     virtual TRect AlignRect();
-    virtual void AlignControls(TRect Rect);
+    void AlignControls(TRect Rect);
 
     void BoundsChanged() override;
     void VisibleChanged() override;
