@@ -279,12 +279,18 @@ void TForm1::N1Click(TObject*) {
 
 void TForm1::Help1Click(TObject*) {
     // A bare name would be looked for from the current directory, and the
-    // open-file dialog moves that while the user browses: the help file ships
-    // beside the program, so name it there. The quit request at the end uses
+    // open-file dialog moves that while the user browses: the help files ship
+    // beside the program, so name them there. The quit request at the end uses
     // the same name.
     AnsiString Exe = ExeFileName();
     size_t Dir = LastDelimiter("\\:", Exe);
-    Application->HelpFile = (Dir == AnsiString::npos ? AnsiString() : Exe.substr(0, Dir + 1)) + "quonta.hlp";
+    const AnsiString Folder = Dir == AnsiString::npos ? AnsiString() : Exe.substr(0, Dir + 1);
+    // Where Windows has no WinHelp viewer, the same topics open as a page.
+    if (!TApplication::HasWinHelp()) {
+        Application->ShowHelpPage(AnsiToWide(Folder + "quonta.html"));
+        return;
+    }
+    Application->HelpFile = Folder + "quonta.hlp";
     Application->HelpCommand(help::Contents, 0);
 }
 

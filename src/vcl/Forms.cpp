@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "FormsApi.h"
+#include "ShellFiles.h"
 #include "StdCtrlsApi.h"
 #include "SysUtils.h"
 #include "WinApi.h"
@@ -214,7 +215,7 @@ TApplication::~TApplication() {
         FForms.pop_back();
         delete F;
     }
-    if (!HelpFile.empty()) HelpCommand(help::Quit, 0);
+    if (FWinHelpUsed) HelpCommand(help::Quit, 0);
     if (FHandle) WinApi::DestroyWindow(FHandle);
     if (Application == this) Application = nullptr;
 }
@@ -224,7 +225,18 @@ void TApplication::Initialize() {
     SetExceptionHook([this](const Exception& E) { ShowException(E); });
 }
 
-void TApplication::HelpCommand(unsigned Command, uintptr_t Data) { WinApi::WinHelp(Handle(), HelpFile, Command, Data); }
+void TApplication::HelpCommand(unsigned Command, uintptr_t Data) {
+    WinApi::WinHelp(Handle(), HelpFile, Command, Data);
+    if (Command != help::Quit) FWinHelpUsed = true;
+}
+
+bool TApplication::HasWinHelp() { return ShipsWinHelp(WinApi::WindowsVersion()); }
+
+void TApplication::ShowHelpPage(const std::wstring& Page) {
+    // The system's report of a missing file names no help and may not be in Japanese.
+    if (!IsExistingFile(Page)) throw Exception(L"次のヘルプファイルが見つかりません。\n\n" + Page);
+    WinApi::ShellOpen(Handle(), Page);
+}
 
 void TApplication::SetTitle(const std::wstring& Value) {
     FTitle = Value;

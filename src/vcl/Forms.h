@@ -114,9 +114,15 @@ public:
     // The form whose window is the active one, or none.
     TForm* ActiveForm() const;
 
+    // WinHelp's file. HelpCommand asks WinHelp about it (help::Contents ...);
+    // once it has, the application sends WinHelp's quit request for it when it
+    // ends, and only then.
     AnsiString HelpFile;
-    // Asks the system's help for HelpFile (WinHelp, e.g. help::Contents).
     void HelpCommand(unsigned Command, uintptr_t Data);
+    // False on Windows 10 and later, which ship no WinHelp viewer at all.
+    static bool HasWinHelp();
+    // Opens a help page in the user's browser; raises naming it when it is missing.
+    void ShowHelpPage(const std::wstring& Page);
     TWindowHandle Handle();
 
     // Runs a nested message loop until Done says so (modal forms use it).
@@ -140,7 +146,12 @@ private:
     TForm* FMainForm = nullptr;
     std::vector<TForm*> FForms;
     bool FTerminated = false;
+    bool FWinHelpUsed = false;
 };
+
+// The first Windows version without a WinHelp viewer (Windows 10 reports 10.0).
+constexpr uint32_t FirstWithoutWinHelp = 10;
+inline bool ShipsWinHelp(const TWindowsVersion& Version) { return Version.Major < FirstWithoutWinHelp; }
 
 // The one application object; the program's entry creates it.
 extern TApplication* Application;

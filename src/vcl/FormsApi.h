@@ -57,6 +57,12 @@ bool IsDialogMessage(TWindowHandle Dialog, void* Msg);
 TWindowHandle MessageRootWindow(void* Msg);
 void PostQuitMessage();
 void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintptr_t Data);
+// GetVersionExW. The program's manifest declares Windows 10, so that Windows 10
+// and 11 report 10.0 rather than the 6.2 of programs that declare nothing.
+TWindowsVersion WindowsVersion();
+// Opens File with the program the user's system opens its kind of file with (a
+// page: the default browser), owned by Wnd; a failure is the system's to report.
+void ShellOpen(TWindowHandle Wnd, const std::wstring& File);
 
 // Tooltips: one window for the application; each tool's text is asked for
 // when it is about to show, so a control's Hint needs no syncing.

@@ -129,9 +129,11 @@ QuontaSession::~QuontaSession() {
 }
 
 ::testing::AssertionResult QuontaSession::ShipHelp() const {
-    const std::string Help = FProgram.substr(0, FProgram.find_last_of('\\') + 1) + "quonta.hlp";
-    if (!CopyFileA(Help.c_str(), (FFolder + "\\quonta.hlp").c_str(), TRUE))
-        return ::testing::AssertionFailure() << "cannot copy " << Help << ", error " << GetLastError();
+    for (const char* Name : {"quonta.hlp", "quonta.html"}) {
+        const std::string Help = FProgram.substr(0, FProgram.find_last_of('\\') + 1) + Name;
+        if (!CopyFileA(Help.c_str(), (FFolder + "\\" + Name).c_str(), TRUE))
+            return ::testing::AssertionFailure() << "cannot copy " << Help << ", error " << GetLastError();
+    }
     return ::testing::AssertionSuccess();
 }
 

@@ -32,7 +32,8 @@ public:
     const std::string& IniPath() const { return FIni; }
 
     void WriteSettings(const std::string& Bytes) const;
-    // Puts quonta.hlp from beside the program under test into the folder, as it ships.
+    // Puts quonta.hlp and quonta.html from beside the program under test into
+    // the folder, as they ship.
     ::testing::AssertionResult ShipHelp() const;
     bool ReadSettings(std::string& Bytes) const;
 

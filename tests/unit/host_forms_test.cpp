@@ -306,3 +306,32 @@ TEST_F(FormsTest, ReactivationPutsTheFocusBackWhereItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quit request at the end goes to WinHelp only when WinHelp was asked
+// for something; a help file named but never shown asks it nothing.
+TEST_F(FormsTest, WinHelpsQuitRequestFollowsItsUseNotTheNamedFile) {
+    struct Case {
+        const char* What;
+        bool Named, Asked;
+    };
+    const Case Cases[] = {{"neither", false, false}, {"named only", true, false}, {"named and asked", true, true}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TearDown();
+        SetUp();
+        if (C.Named) App->HelpFile = "C:\\q\\quonta.hlp";
+        if (C.Asked) App->HelpCommand(help::Contents, 0);
+        TWindowHandle AppWindow = App->Handle();
+        App.reset();
+        const auto Calls = Gui().CallsNamed("WinHelpA");
+        ASSERT_EQ(Calls.size(), C.Asked ? 2u : 0u);
+        if (!C.Asked) continue;
+        EXPECT_EQ(Calls[1].Target, AppWindow);
+        EXPECT_EQ(Calls[1].Text, L"C:\\q\\quonta.hlp");
+        EXPECT_EQ(Calls[1].Args, (std::vector<intptr_t>{2 /* HELP_QUIT */, 0}));
+    }
+}
+
+}  // namespace

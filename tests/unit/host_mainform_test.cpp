@@ -545,4 +545,59 @@ TEST_F(MainFormTest, WithoutTheHelpCommandTheEndSendsNoQuitRequest) {
     EXPECT_EQ(HostGui::Get().CountOf("WinHelpA"), 0u);
 }
 
+TEST(WinHelpViewer, WindowsBefore10HaveOneAndNoneFrom10On) {
+    const std::pair<TWindowsVersion, bool> Cases[] = {
+        {{4, 0}, true},   // Windows 95 and NT 4.0
+        {{5, 1}, true},   // XP
+        {{6, 1}, true},   // 7
+        {{6, 2}, true},   // 8, and 10 or 11 to a program that declares neither
+        {{6, 3}, true},   // 8.1
+        {{10, 0}, false}, // 10 and 11
+        {{11, 0}, false},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(ShipsWinHelp(C.first), C.second) << C.first.Major << "." << C.first.Minor;
+}
+
+// On Windows 10 and later the help command opens the page beside the program
+// in the browser; WinHelp is neither called nor told to quit at the end.
+TEST_F(MainFormTest, FromWindows10OnHelpOpensThePageBesideTheProgramAndTheEndSendsNoQuitRequest) {
+    HostForms::Get().WindowsVersion = {10, 0};
+    HostPlatform::Get().ExeFileName = "C:\\\x83\x5C\\quonta.exe";  // a folder ending in a trail byte 0x5C
+    const std::wstring Page = L"C:\\ソ\\quonta.html";
+    HostShellFiles::Get().Files = {Page};
+    Form1->DoCreate();
+    Form1->Help1->Click();
+    Form1->Help1->Click();
+    auto Opens = HostGui::Get().CallsNamed("ShellExecuteExW");
+    ASSERT_EQ(Opens.size(), 2u);
+    for (const HostCall& Open : Opens) {
+        EXPECT_EQ(Open.Text, Page);
+        EXPECT_EQ(Open.Target, App->Handle());
+    }
+    EXPECT_EQ(App->HelpFile, "");
+    App.reset();
+    EXPECT_EQ(HostGui::Get().CountOf("WinHelpA"), 0u);
+}
+
+TEST_F(MainFormTest, AMissingPageIsReportedByNameAndNothingElseChanges) {
+    HostForms::Get().WindowsVersion = {10, 0};
+    HostShellFiles::Get().Files = {L"C:\\Program Files\\Quonta\\quonta.hlp"};
+    HostShellFiles::Get().Folders = {L"C:\\Program Files\\Quonta\\quonta.html"};  // not a page either
+    Form1->DoCreate();
+    for (int Attempt = 0; Attempt < 2; ++Attempt) {
+        try {
+            Form1->Help1->Click();
+            ADD_FAILURE() << "no error for the missing page";
+        } catch (const Exception& E) {
+            EXPECT_EQ(E.Message(), L"次のヘルプファイルが見つかりません。\n\nC:\\Program Files\\Quonta\\quonta.html");
+        }
+    }
+    EXPECT_EQ(HostGui::Get().CountOf("ShellExecuteExW"), 0u);
+    EXPECT_EQ(HostGui::Get().CountOf("WinHelpA"), 0u) << "the .hlp file beside it is no stand-in";
+    EXPECT_EQ(App->HelpFile, "");
+    App.reset();
+    EXPECT_EQ(HostGui::Get().CountOf("WinHelpA"), 0u);
+}
+
 }  // namespace

@@ -152,6 +152,10 @@ void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintp
                           std::wstring(File.begin(), File.end()));
 }
 
+TWindowsVersion WindowsVersion() { return HostForms::Get().WindowsVersion; }
+
+void ShellOpen(TWindowHandle Wnd, const std::wstring& File) { HostGui::Get().Record("ShellExecuteExW", Wnd, {}, File); }
+
 TWindowHandle CreateToolTip(TWindowHandle Owner) {
     auto& G = HostGui::Get();
     auto* Wnd = reinterpret_cast<TWindowHandle>(G.NextHandle);

@@ -26,6 +26,8 @@ struct HostForms {
     std::map<std::string, TIconHandle> FileIcons;
     std::vector<std::string> IconLookups;
     bool QuitPosted = false;
+    // What the system reports: Windows XP by default, which has WinHelp.
+    TWindowsVersion WindowsVersion = {5, 1};
 
     static HostForms& Get();
     static void Reset();

@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
+#include <objbase.h>
 
 // Our functions bear the Windows names; the A/W macros must not rename them.
 #undef ExtractIcon
@@ -196,6 +197,34 @@ void PostQuitMessage() { ::PostQuitMessage(0); }
 
 void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintptr_t Data) {
     ::WinHelpA(H(Wnd), File.c_str(), Command, Data);
+}
+
+TWindowsVersion WindowsVersion() {
+    OSVERSIONINFOW Info{};
+    Info.dwOSVersionInfoSize = sizeof Info;
+    if (!::GetVersionExW(&Info)) return {};
+    return {Info.dwMajorVersion, Info.dwMinorVersion};
+}
+
+void ShellOpen(TWindowHandle Wnd, const std::wstring& File) {
+    using ExecuteFn = BOOL(WINAPI*)(SHELLEXECUTEINFOW*);
+    using InitFn = HRESULT(WINAPI*)(LPVOID, DWORD);
+    using UninitFn = void(WINAPI*)();
+    static const ExecuteFn Execute = SystemProc<ExecuteFn>(L"shell32.dll", "ShellExecuteExW");
+    static const InitFn Init = SystemProc<InitFn>(L"ole32.dll", "CoInitializeEx");
+    static const UninitFn Uninit = SystemProc<UninitFn>(L"ole32.dll", "CoUninitialize");
+    if (!Execute) return;
+    // The browser that the user chose may be reached through a shell extension,
+    // which needs COM on the calling thread; NOASYNC lets COM go again after.
+    const HRESULT Com = Init && Uninit ? Init(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE) : E_FAIL;
+    SHELLEXECUTEINFOW Info{};
+    Info.cbSize = sizeof Info;
+    Info.fMask = SEE_MASK_NOASYNC;
+    Info.hwnd = H(Wnd);
+    Info.lpFile = File.c_str();
+    Info.nShow = SW_SHOWNORMAL;
+    Execute(&Info);
+    if (SUCCEEDED(Com)) Uninit();
 }
 
 TWindowHandle CreateToolTip(TWindowHandle Owner) {
