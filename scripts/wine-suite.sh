@@ -4,7 +4,8 @@
 # ctest's summary line for each, which scripts/run-tests.sh adds up.
 #   wine-suite.sh 64|32 all|unit|e2e|smoke [driver options, e.g. --gtest_filter=SlotLaunch.*]
 # smoke: of the end-to-end cases, those that need no open-file dialog (start,
-# launch, a drop, both dialogs, the save at the close): where 32-bit code runs
+# launch, a drop, both dialogs, the save at the close, the 64-bit system
+# programs, the help page): where 32-bit code runs
 # only under qemu's emulator, Wine's open-file dialog now and then never shows.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,6 +24,7 @@ case "$what" in
 esac
 smoke='FirstStart.*:SlotLaunch.*:SlotDrop.DroppedPrograms*:TabSettingsDialog.EditCancelResetAndOkAsAUserDoes'
 smoke+=':AboutBoxAndStayOnTop.*:SettingsFile.HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave:BothBuilds.*'
+smoke+=':SystemPrograms.*:Help.OnWindows10*'
 
 failed_setup() {
   echo "wine-suite ($arch-bit): $1" >&2

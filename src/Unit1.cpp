@@ -250,7 +250,8 @@ void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files
     } else if (SlotState[N] == 0) {
         for (const std::wstring& F : Files) {
             const std::wstring Target = EndsWithNoCase(F, L".lnk") ? ShortcutTarget(F) : F;
-            if (!EndsWithNoCase(Target, L".exe") || !IsExistingFile(Target)) continue;
+            // The program that a click will start must be there, not its 32-bit namesake.
+            if (!EndsWithNoCase(Target, L".exe") || !IsExistingFile(NativePath(Target))) continue;
             RegisterSlot(Button, AnsiPath(Target));
             return;
         }

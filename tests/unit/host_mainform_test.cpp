@@ -493,6 +493,40 @@ TEST_F(SlotDropTest, NothingHappensWhileTheWindowIsDisabledByADialog) {
     EXPECT_EQ(Form1->SlotStateOf(2), 1);
 }
 
+// The 32-bit build on 64-bit Windows: a slot's path inside the system folder
+// gives its icon, is found and starts through Sysnative; a dropped program or
+// shortcut is taken when the 64-bit file is there; the settings file keeps the
+// paths as they were written.
+TEST_F(SlotDropTest, On64BitWindowsTheIconTheCheckAndTheStartMeetThe64BitFileAndTheTextStays) {
+    auto& P = HostPlatform::Get();
+    P.Wow64 = true;
+    P.SystemDirectory = L"C:\\WINDOWS\\system32";
+    P.Environment = {{L"ProgramFiles", L"C:\\Program Files (x86)"}, {L"ProgramW6432", L"C:\\Program Files"}};
+    Exist({L"C:\\WINDOWS\\Sysnative\\wsl.exe", L"C:\\WINDOWS\\Sysnative\\osk.exe", L"C:\\Program Files\\App\\app.exe",
+           L"C:\\links\\app.lnk"});
+    HostShellFiles::Get().Shortcuts = {{L"C:\\links\\app.lnk", L"C:\\Program Files (x86)\\App\\app.exe"}};
+    Load("[State]\r\n1=1\r\n[Path]\r\n1=" + Bracketed("C:\\WINDOWS\\SYSTEM32\\wsl.exe") + "\r\n");
+    EXPECT_EQ(HostForms::Get().IconLookups, std::vector<std::string>{"C:\\WINDOWS\\Sysnative\\wsl.exe"});
+
+    Drop(2, {L"C:\\WINDOWS\\system32\\osk.exe"});
+    Drop(3, {L"C:\\links\\app.lnk"});
+    EXPECT_EQ(Form1->SlotPathOf(2), "C:\\WINDOWS\\system32\\osk.exe");
+    EXPECT_EQ(Form1->ID[2]->Hint, "osk");
+    EXPECT_EQ(Form1->SlotPathOf(3), "C:\\Program Files\\App\\app.exe");
+    EXPECT_EQ(HostForms::Get().IconLookups,
+              (std::vector<std::string>{"C:\\WINDOWS\\Sysnative\\wsl.exe", "C:\\WINDOWS\\Sysnative\\osk.exe",
+                                        "C:\\Program Files\\App\\app.exe"}));
+    for (int Slot : {1, 2, 3}) Form1->ID1Click(Form1->ID[Slot]);
+    EXPECT_EQ(CommandLines(), (std::vector<std::string>{"\"C:\\WINDOWS\\Sysnative\\wsl.exe\"",
+                                                       "\"C:\\WINDOWS\\Sysnative\\osk.exe\"",
+                                                       "\"C:\\Program Files\\App\\app.exe\""}));
+    const std::string File = Saved();
+    EXPECT_NE(File.find("[Path]\r\n1=" + Bracketed("C:\\WINDOWS\\SYSTEM32\\wsl.exe") + "\r\n2=" +
+                        Bracketed("C:\\WINDOWS\\system32\\osk.exe") + "\r\n3=" +
+                        Bracketed("C:\\Program Files\\App\\app.exe") + "\r\n"),
+              std::string::npos);
+}
+
 // The help command names the help file beside the program, whatever the current
 // directory; the quit request at the end names the same file.
 struct HelpPathCase {
