@@ -2,6 +2,8 @@
 # Takes the README's pictures of the tab settings dialog, the About box and
 # the main popup menu: quonta.exe under the Wine of scripts/wine-env.sh, with
 # Japanese tab captions, driven by X input (xdotool), captured with import.
+# Then the help page beside it as headless Chromium shows it
+# (scripts/install-deps.sh docs installs Chromium).
 #   scripts/screenshots.sh [build/win32/quonta.exe]
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -39,3 +41,12 @@ eval "$(xdotool getwindowgeometry --shell "$about")"
 shot quonta-about.png $((WIDTH + 20))x$((HEIGHT + 50))+$((X - 10))+$((Y - 40)) 1
 xdotool key Return
 sleep 2
+
+page=$(realpath "$(dirname "$exe")/quonta.html")
+if command -v chromium >/dev/null; then
+  chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=760,900 \
+    --screenshot="$root/docs/quonta-help-page.png" "file://$page" >/dev/null 2>&1
+  echo docs/quonta-help-page.png
+else
+  echo "screenshots: no chromium for the help page (scripts/install-deps.sh docs)" >&2
+fi
