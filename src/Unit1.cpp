@@ -168,6 +168,12 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
 void TForm1::FormCreate(TObject*) { LoadState(); }
 
 void TForm1::LoadState() {
+    // The 57 reads take one look at the file rather than 57.
+    Ini->BeginRead();
+    struct ReadEnd {
+        TIniTamo* Store;
+        ~ReadEnd() { Store->EndRead(); }
+    } End{Ini};
     Ini->LoadPlacement(Window, "Form", Form1);
     TabSheet1->SetCaption(Ini->ReadText(TabSetting, "Tab1", "1"));
     TabSheet2->SetCaption(Ini->ReadText(TabSetting, "Tab2", "2"));
