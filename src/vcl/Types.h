@@ -215,12 +215,12 @@ constexpr int Yes = 6;
 constexpr int No = 7;
 }  // namespace idc
 
-// Commands of the system's help (HELP_*).
 // The Windows version as the system reports it to the program.
 struct TWindowsVersion {
     uint32_t Major = 0, Minor = 0;
 };
 
+// Commands of the system's help (HELP_*).
 namespace help {
 constexpr unsigned Quit = 0x0002;
 constexpr unsigned Contents = 0x0003;

@@ -112,6 +112,16 @@ struct PathCase {
     bool Exists;
 };
 
+template <size_t N>
+void ExpectResolved(const PathCase (&Cases)[N]) {
+    for (const PathCase& C : Cases) {
+        SCOPED_TRACE(C.What);
+        const TProgramTarget T = ResolveProgram(C.Stored);
+        EXPECT_EQ(T.Path, C.Path);
+        EXPECT_EQ(T.Exists, C.Exists);
+    }
+}
+
 TEST_F(Wow64Files, APathInsideTheSystemFolderMeetsThe64BitFileThroughSysnative) {
     Shell().Files = {L"C:\\WINDOWS\\Sysnative\\osk.exe",     L"C:\\WINDOWS\\Sysnative\\notepad.exe",
                      L"C:\\WINDOWS\\system32\\notepad.exe",  L"C:\\WINDOWS\\system32\\only32.exe",
@@ -143,12 +153,7 @@ TEST_F(Wow64Files, APathInsideTheSystemFolderMeetsThe64BitFileThroughSysnative) 
         {"a command line with arguments: as stored", "C:\\WINDOWS\\system32\\cmd.exe /k dir",
          "C:\\WINDOWS\\system32\\cmd.exe /k dir", false},
     };
-    for (const PathCase& C : Cases) {
-        SCOPED_TRACE(C.What);
-        const TProgramTarget T = ResolveProgram(C.Stored);
-        EXPECT_EQ(T.Path, C.Path);
-        EXPECT_EQ(T.Exists, C.Exists);
-    }
+    ExpectResolved(Cases);
     HostLaunch::Reset();
     StartProgram(ResolveProgram("C:\\WINDOWS\\system32\\osk.exe"), {"C:\\a b.txt"});
     ASSERT_EQ(HostLaunch::Get().Started.size(), 1u);
@@ -165,12 +170,7 @@ TEST_F(Wow64Files, TheSystemFolderIsWhereverWindowsIs) {
         {"through %windir%", "%windir%\\system32\\osk.exe", "D:\\WINNT\\Sysnative\\osk.exe", true},
         {"where Windows is not", "C:\\WINDOWS\\system32\\osk.exe", "C:\\WINDOWS\\system32\\osk.exe", false},
     };
-    for (const PathCase& C : Cases) {
-        SCOPED_TRACE(C.What);
-        const TProgramTarget T = ResolveProgram(C.Stored);
-        EXPECT_EQ(T.Path, C.Path);
-        EXPECT_EQ(T.Exists, C.Exists);
-    }
+    ExpectResolved(Cases);
 }
 
 // A 64-bit process (or 32-bit Windows) sees the system folder itself: nothing
@@ -184,12 +184,7 @@ TEST_F(HostFiles, TheSystemFolderIsTakenAsItIsWhereNothingIsRedirected) {
         {"with %windir%", "%windir%\\system32\\osk.exe", "C:\\WINDOWS\\system32\\osk.exe", true},
         {"a stored Sysnative path", "C:\\WINDOWS\\Sysnative\\gone.exe", "C:\\WINDOWS\\Sysnative\\gone.exe", false},
     };
-    for (const PathCase& C : Cases) {
-        SCOPED_TRACE(C.What);
-        const TProgramTarget T = ResolveProgram(C.Stored);
-        EXPECT_EQ(T.Path, C.Path);
-        EXPECT_EQ(T.Exists, C.Exists);
-    }
+    ExpectResolved(Cases);
     EXPECT_EQ(NativePath(L"C:\\WINDOWS\\system32\\osk.exe"), L"C:\\WINDOWS\\system32\\osk.exe");
 }
 
