@@ -35,6 +35,8 @@ public:
     void WriteInt(const AnsiString& Section, const AnsiString& Key, int32_t Value);
     AnsiString ReadText(const AnsiString& Section, const AnsiString& Key, const AnsiString& Default);
     void WriteText(const AnsiString& Section, const AnsiString& Key, const AnsiString& Value);
+    // Removes the key, and its section once empty; within a batch only (TIniFile::DeleteKey).
+    void DeleteKey(const AnsiString& Section, const AnsiString& Key) { FIniFile->DeleteKey(Section, Key); }
 
     // A form's placement in eight integer keys Prefix + ".Flags" ... ".YSize";
     // a missing or unreadable key keeps the window's own value.

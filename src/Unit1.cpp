@@ -8,6 +8,7 @@
 #include "SysUtils.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
 
 TForm1* Form1 = nullptr;
 
@@ -58,6 +59,20 @@ const char* const TabSetting = "TabSetting";
 
 AnsiString Key(int Slot) { return IntToStr(Slot); }
 
+// The sections of the slot properties, one key per slot that has a value
+// other than the default; an older launcher knows none of them.
+struct PropertySection {
+    const char* Name;
+    AnsiString TSlotProperties::*Text;
+    int32_t TSlotProperties::*Number;
+};
+const PropertySection PropertySections[] = {
+    {"PathRef", &TSlotProperties::Reference, nullptr},  {"Args", &TSlotProperties::Arguments, nullptr},
+    {"WorkDir", &TSlotProperties::Folder, nullptr},     {"ShowCmd", nullptr, &TSlotProperties::Show},
+    {"RunAs", nullptr, &TSlotProperties::RunAs},        {"IconFile", &TSlotProperties::IconFile, nullptr},
+    {"IconIndex", nullptr, &TSlotProperties::IconIndex},
+};
+
 // Whether Name ends in Suffix, ASCII letters in any case.
 bool EndsWithNoCase(const std::wstring& Name, const wchar_t* Suffix) {
     const size_t N = std::char_traits<wchar_t>::length(Suffix);
@@ -84,6 +99,15 @@ AnsiString DisplayName(const AnsiString& Path) {
 }
 
 }  // namespace
+
+TLaunchOptions TSlotProperties::Launch() const {
+    TLaunchOptions O;
+    O.Arguments = Arguments;
+    O.Folder = Folder;
+    O.Show = Show == ssMinimized || Show == ssMaximized ? static_cast<TShowSize>(Show) : ssNormal;
+    O.RunAs = RunAs == 1;
+    return O;
+}
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
     BeginLoading();
@@ -122,11 +146,19 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
 
         TPopupMenu* Menu = new TPopupMenu(this);
         Menu->Name = "PopupMenu" + Key(N);
+        TMenuItem* Props = new TMenuItem(this);
+        Props->Name = "Property" + Key(N);
+        Props->Caption = L"ﾌﾟﾛﾊﾟﾃｨ";
+        Props->OnClick = [this, N](TObject*) { PropertyClick(N); };
+        Menu->Items()->Add(Props);
+        Property[N] = Props;
         TMenuItem* Item = new TMenuItem(this);
         Item->Name = "Delete" + Key(N);
         Item->Caption = L"削除";
         Item->OnClick = [this, N](TObject*) { DeleteClick(N); };
         Menu->Items()->Add(Item);
+        // Greyed for an empty or inert slot, which has no program to describe.
+        Menu->OnPopup = [this, N](TObject*) { Property[N]->Enabled = SlotState[N] == 1; };
         B->SetPopupMenu(Menu);
         SlotMenu[N] = Menu;
         Delete[N] = Item;
@@ -183,15 +215,42 @@ void TForm1::LoadState() {
         SlotState[N] = Ini->ReadInt("State", Key(N), 0);
         SlotPath[N] = Ini->ReadText("Path", Key(N), SlotPath[N]);
         SlotHint[N] = Ini->ReadText("Hint", Key(N), SlotHint[N]);
+        TSlotProperties& P = SlotProps[N];
+        for (const PropertySection& S : PropertySections) {
+            if (S.Text) P.*S.Text = Ini->ReadText(S.Name, Key(N), "");
+            else P.*S.Number = Ini->ReadInt(S.Name, Key(N), 0);
+        }
+        // The kept form wins over Path, which follows it to wherever it resolves now.
+        if (!P.Reference.empty()) {
+            const TProgramTarget T = ResolveProgram(P.Reference);
+            if (T.Exists) SlotPath[N] = T.Path;
+        }
         if (SlotState[N] == 1) ShowSlot(N);
     }
 }
 
 void TForm1::ShowSlot(int Slot) {
+    const TSlotProperties& P = SlotProps[Slot];
     TIcon Icon;
-    Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0);
+    if (P.IconFile.empty()) Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0);
+    else Icon.ExtractFrom(ResolveProgram(P.IconFile).Path, static_cast<unsigned>(P.IconIndex));
     ID[Slot]->SetIcon(&Icon);
     ID[Slot]->Hint = SlotHint[Slot];
+}
+
+void TForm1::SetSlot(int Slot, const AnsiString& Path, const AnsiString& Hint, const TSlotProperties& Properties) {
+    SlotPath[Slot] = Path;
+    SlotHint[Slot] = Hint;
+    SlotProps[Slot] = Properties;
+    SlotState[Slot] = 1;
+    ShowSlot(Slot);
+}
+
+void TForm1::StartSlot(int Slot, const std::vector<AnsiString>& Dropped) {
+    const TSlotProperties& P = SlotProps[Slot];
+    const std::wstring Refusal =
+        StartProgram(ResolveProgram(P.Reference.empty() ? SlotPath[Slot] : P.Reference), Dropped, P.Launch());
+    if (!Refusal.empty()) Application->MessageBox(Refusal.c_str(), L"起動できません", mb::IconError);
 }
 
 void TForm1::FormCloseQuery(TObject*, bool&) {
@@ -204,6 +263,15 @@ void TForm1::FormCloseQuery(TObject*, bool&) {
         Ini->WriteText(TabSetting, "Tab2", TabSheet2->Caption());
         Ini->WriteText(TabSetting, "Tab3", TabSheet3->Caption());
         Ini->WriteText(TabSetting, "TabPos", PageControl1->TabPosition() == tpBottom ? "tpBottom" : "tpTop");
+        // Only a value other than the default is kept, so that a file without
+        // properties stays as it was; one set back goes, its section once empty.
+        for (const PropertySection& S : PropertySections)
+            for (int N = 1; N <= SlotCount; ++N) {
+                const TSlotProperties& P = SlotProps[N];
+                if (S.Text ? (P.*S.Text).empty() : P.*S.Number == 0) Ini->DeleteKey(S.Name, Key(N));
+                else if (S.Text) Ini->WriteText(S.Name, Key(N), P.*S.Text);
+                else Ini->WriteInt(S.Name, Key(N), P.*S.Number);
+            }
         for (int N = 1; N <= SlotCount; ++N) {
             Ini->WriteInt("State", Key(N), SlotState[N]);
             Ini->WriteText("Path", Key(N), SlotPath[N]);
@@ -222,7 +290,7 @@ void TForm1::ID1Click(TObject* Sender) {
     int N = Button->Tag;
     if (N < 1 || N > SlotCount) return;
     if (SlotState[N] == 1) {
-        StartProgram(ResolveProgram(SlotPath[N]));
+        StartSlot(N, {});
     } else if (SlotState[N] == 0) {
         if (!OpDlg->Execute()) return;
         RegisterSlot(Button, OpDlg->FileName);
@@ -252,7 +320,7 @@ void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files
         std::vector<AnsiString> Arguments;
         // A path the code page cannot hold raises before anything starts.
         for (const std::wstring& F : Files) Arguments.push_back(AnsiPath(F));
-        StartProgram(ResolveProgram(SlotPath[N]), Arguments);
+        StartSlot(N, Arguments);
     } else if (SlotState[N] == 0) {
         for (const std::wstring& F : Files) {
             const std::wstring Target = EndsWithNoCase(F, L".lnk") ? ShortcutTarget(F) : F;
@@ -273,6 +341,13 @@ void TForm1::DeleteClick(int Slot) {
     SlotState[Slot] = 0;
     SlotPath[Slot].clear();
     SlotHint[Slot].clear();
+    SlotProps[Slot] = TSlotProperties();
+}
+
+void TForm1::PropertyClick(int Slot) {
+    if (SlotState[Slot] != 1) return;
+    if (!PropDlg) Application->CreateForm(PropDlg);
+    PropDlg->Execute(Slot);
 }
 
 void TForm1::settingClick(TObject*) {

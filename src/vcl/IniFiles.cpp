@@ -114,6 +114,14 @@ void TIniFile::WriteString(const AnsiString& Section, const AnsiString& Ident, c
         throw Exception(Refusal(FFileName));
 }
 
+void TIniFile::DeleteKey(const AnsiString& Section, const AnsiString& Ident) {
+    if (!FUpdating || FUnreadable) throw Exception(Refusal(FFileName));
+    std::string Text = IniDeleteValue(FText, AsCString(IniSingleLine(Section)), AsCString(IniSingleLine(Ident)));
+    if (Text.size() == FText.size()) return;
+    FText.swap(Text);
+    FChanged = true;
+}
+
 void TIniFile::BeginUpdate() {
     FReading = false;
     FText.clear();

@@ -29,6 +29,11 @@ public:
     // Raises Exception naming the path when the platform refuses the write.
     void WriteString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value);
 
+    // Removes Ident from Section, and the section's header once it holds
+    // nothing else (IniDeleteValue). Only within a batch (BeginUpdate), where
+    // the settings are saved; outside one it raises.
+    void DeleteKey(const AnsiString& Section, const AnsiString& Ident);
+
     int32_t ReadInteger(const AnsiString& Section, const AnsiString& Ident, int32_t Default) const;
     void WriteInteger(const AnsiString& Section, const AnsiString& Ident, int32_t Value);
 

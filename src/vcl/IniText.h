@@ -34,6 +34,11 @@ AnsiString IniReadString(const std::string& Text, const AnsiString& Section, con
 std::string IniStoreValue(const std::string& Text, const AnsiString& Section, const AnsiString& Key,
                           const AnsiString& Value);
 
+// Text without the first entry of Key in the first section named Section,
+// and without that section's header and blank lines too once nothing else is
+// left in it. Text itself when there is no such entry.
+std::string IniDeleteValue(const std::string& Text, const AnsiString& Section, const AnsiString& Key);
+
 // The first Max bytes of S at most, one fewer when the last of them would be
 // the lead byte of a double-byte character.
 AnsiString IniCutToBytes(const AnsiString& S, size_t Max);

@@ -28,7 +28,29 @@ struct TProgramTarget {
     // which is then what fails to start rather than a search's other find.
     bool Exists = false;
 };
+// A reference with a folder part that is not absolute (".\tools\x.exe",
+// "tools\x.exe") names a file under the launcher's own folder, so that a
+// launcher carried to another drive letter still finds it; a bare name
+// ("notepad.exe") keeps the system's search.
 TProgramTarget ResolveProgram(const AnsiString& Reference);
+
+// The launcher's own folder, with its closing backslash.
+AnsiString LauncherFolder();
+// Path as a reference relative to the launcher's folder (".\tools\x.exe")
+// when it lies inside that folder; empty otherwise.
+AnsiString RelativeToLauncher(const AnsiString& Path);
+
+// How a slot's program starts besides its path; the defaults are the plain start.
+struct TLaunchOptions {
+    AnsiString Arguments;  // after a blank, as typed: never split, quoted or trimmed
+    AnsiString Folder;     // the working folder; empty: the launcher's own current directory
+    TShowSize Show = ssNormal;
+    bool RunAs = false;
+};
+
+// Text with each %NAME% of a set variable replaced, through the wide form so
+// that a variable's Japanese value arrives whole.
+AnsiString ExpandVariables(const AnsiString& Text);
 
 // The path by which this process reaches the file that a 64-bit program
 // would find at Path. A 32-bit process on 64-bit Windows sees the 32-bit
@@ -44,7 +66,11 @@ std::wstring NativePath(const std::wstring& Path);
 // "C:\with.exe" before "C:\with blank\tool.exe". Any other reference (a
 // command line written by hand, with quotes and arguments) is the command
 // line as it stands.
-TProcessStart ProcessStartOf(const TProgramTarget& Target, const std::vector<AnsiString>& Arguments = {});
+// Options' arguments come first, their %NAME% expanded, then Arguments (the
+// dropped files); the working folder is expanded and, when relative, taken
+// from the launcher's folder.
+TProcessStart ProcessStartOf(const TProgramTarget& Target, const std::vector<AnsiString>& Arguments = {},
+                             const TLaunchOptions& Options = {});
 
 // CommandLine followed by each of Paths, in order, as a blank and the path in
 // double quotes. A path that would take the whole past Limit characters (the
@@ -52,6 +78,10 @@ TProcessStart ProcessStartOf(const TProgramTarget& Target, const std::vector<Ans
 AnsiString WithArguments(const AnsiString& CommandLine, const std::vector<AnsiString>& Paths,
                          size_t Limit = MaxCommandLine);
 
-// Starts Target with Arguments (ProcessStartOf) and returns at once; a
-// program that cannot start is no failure, and nothing of the process is kept.
-void StartProgram(const TProgramTarget& Target, const std::vector<AnsiString>& Arguments = {});
+// Starts Target with Arguments and Options (ProcessStartOf) and returns at
+// once; a program that cannot start is no failure, and nothing of the process
+// is kept. What stops the start before the system is asked (a command line
+// longer than the system takes, a working folder that is not there) comes
+// back as the message to show; empty otherwise.
+std::wstring StartProgram(const TProgramTarget& Target, const std::vector<AnsiString>& Arguments = {},
+                          const TLaunchOptions& Options = {});

@@ -5,16 +5,31 @@
 
 #include "Classes.h"
 
-// What the system is asked to start (CreateProcessA's first two arguments).
+// The size a started program's first window takes: the launcher's own
+// start-up information (the system's default), minimised without taking the
+// focus, or maximised.
+enum TShowSize : int32_t { ssNormal, ssMinimized, ssMaximized };
+
+// What the system is asked to start (CreateProcessA's first two arguments and
+// what follows them), or, elevated, what the shell is asked to run as
+// administrator (ApplicationName with Parameters).
 struct TProcessStart {
     AnsiString ApplicationName;  // empty: the system finds the program in CommandLine by its own rules
     AnsiString CommandLine;
+    AnsiString Directory;  // empty: the launcher's own current directory
+    TShowSize Show = ssNormal;
+    bool Elevated = false;
+    AnsiString Parameters;  // the command line after the program, for the elevated start
 };
 
 namespace WinApi {
 
-// A new process with the launcher's own environment, current directory and
-// start-up information; returns at once and keeps nothing of it.
-void StartProcess(const TProcessStart& Start);
+// A new process with the launcher's own environment, and its current directory
+// and start-up information unless Start says otherwise; returns at once and
+// keeps nothing of it. Elevated, it goes through the system's elevation
+// prompt, in the launcher's current directory when Start names none (never
+// the system folder, where an elevated start lands by default). False when it
+// did not start; a refused prompt is no error the user needs to hear of.
+bool StartProcess(const TProcessStart& Start);
 
 }  // namespace WinApi

@@ -212,3 +212,28 @@ void TRadioButton::SetChecked(bool Value) {
 }
 
 void TRadioButton::Clicked() { SetChecked(true); }
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(Left(), Top(), 97, 17); }
+
+void TCheckBox::CreateParams(TCreateParams& Params) {
+    TButtonControl::CreateParams(Params);
+    Params.WinClassName = L"TCheckBox";
+    Params.SysClassName = L"Button";
+    Params.Style |= WinApi::BS_AUTOCHECKBOX_STYLE;
+}
+
+void TCheckBox::CreateWnd() {
+    TButtonControl::CreateWnd();
+    WinApi::ButtonSetCheck(Handle(), FChecked);
+}
+
+void TCheckBox::SetChecked(bool Value) {
+    FChecked = Value;
+    if (HandleAllocated()) WinApi::ButtonSetCheck(Handle(), Value);
+}
+
+// The system has turned the mark over already (BS_AUTOCHECKBOX).
+void TCheckBox::Clicked() {
+    FChecked = HandleAllocated() ? WinApi::ButtonGetCheck(Handle()) : !FChecked;
+    Click();
+}

@@ -106,3 +106,20 @@ protected:
 private:
     bool FChecked = false;
 };
+
+class TCheckBox : public TButtonControl {
+public:
+    explicit TCheckBox(TComponent* AOwner);
+
+    bool Checked() const { return FChecked; }
+    // Runs nothing: OnClick is the user's click.
+    void SetChecked(bool Value);
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    void Clicked() override;
+
+private:
+    bool FChecked = false;
+};

@@ -28,6 +28,7 @@ constexpr intptr_t DC_HASDEFID_CODE = 0x534B;
 constexpr uint32_t BS_PUSHBUTTON_STYLE = 0x0000;
 constexpr uint32_t BS_DEFPUSHBUTTON_STYLE = 0x0001;
 constexpr uint32_t BS_AUTORADIOBUTTON_STYLE = 0x0009;
+constexpr uint32_t BS_AUTOCHECKBOX_STYLE = 0x0003;
 constexpr uint32_t BS_GROUPBOX_STYLE = 0x0007;
 constexpr uint32_t BS_OWNERDRAW_STYLE = 0x000B;
 constexpr uint32_t SS_LEFT_STYLE = 0x0000;

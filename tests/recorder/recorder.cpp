@@ -1,9 +1,11 @@
 // Stands in for the programs that slots start: appends one line to the file
-// that QUONTA_RECORDER_LOG names, holding its own module path, its command line
-// and its current directory, tab-separated, in the ANSI code page, then ends.
+// that QUONTA_RECORDER_LOG names, holding its own module path, its command
+// line, its current directory, the show command it was given and its arguments
+// as the C runtime splits them (RecorderLog.h), then ends.
 // Each copy of it, whatever its name and folder, records into the same file.
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -22,13 +24,26 @@ std::string CurrentDirectory() {
     return Dir;
 }
 
+std::string ShowCommand() {
+    STARTUPINFOA Startup;
+    GetStartupInfoA(&Startup);
+    return Startup.dwFlags & STARTF_USESHOWWINDOW ? std::to_string(Startup.wShowWindow) : "-";
+}
+
+std::string Arguments() {
+    std::string Out;
+    for (int I = 1; I < __argc; ++I) Out += (I > 1 ? "\x1F" : "") + std::string(__argv[I]);
+    return Out;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     char Log[MAX_PATH];
     const DWORD N = GetEnvironmentVariableA("QUONTA_RECORDER_LOG", Log, MAX_PATH);
     if (N == 0 || N >= MAX_PATH) return 2;
-    const std::string Line = ModulePath() + "\t" + GetCommandLineA() + "\t" + CurrentDirectory() + "\r\n";
+    const std::string Line = ModulePath() + "\t" + GetCommandLineA() + "\t" + CurrentDirectory() + "\t" +
+                             ShowCommand() + "\t" + Arguments() + "\r\n";
     // Several copies may end at once: wait for the file rather than lose a line.
     for (int Try = 0; Try < 500; ++Try) {
         HANDLE File = CreateFileA(Log, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,

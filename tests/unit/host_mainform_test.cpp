@@ -122,8 +122,11 @@ TEST_F(MainFormTest, LayoutMatchesTheStoredWindow) {
         EXPECT_TRUE(B->ShowHint());
         EXPECT_EQ(B->Cursor(), crHandPoint);
         ASSERT_EQ(B->PopupMenu(), Form1->SlotMenu[N]);
-        ASSERT_EQ(B->PopupMenu()->Items()->Count(), 1);
-        EXPECT_EQ(B->PopupMenu()->Items()->Items(0)->Caption, L"削除");
+        ASSERT_EQ(B->PopupMenu()->Items()->Count(), 2);
+        EXPECT_EQ(B->PopupMenu()->Items()->Items(0)->Caption, L"ﾌﾟﾛﾊﾟﾃｨ");
+        EXPECT_EQ(B->PopupMenu()->Items()->Items(0)->Name, "Property" + std::to_string(N));
+        EXPECT_EQ(B->PopupMenu()->Items()->Items(1)->Caption, L"削除");
+        EXPECT_EQ(B->PopupMenu()->Items()->Items(1), Form1->Delete[N]);
     }
     EXPECT_FALSE(Form1->PageControl1->ShowHint());
     EXPECT_EQ(Form1->PageControl1->PopupMenu(), Form1->PopMain);

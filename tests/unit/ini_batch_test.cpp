@@ -140,6 +140,21 @@ TEST_F(IniBatchFile, IntegersAndTheReadsOfABatch) {
     EXPECT_EQ(Ini.ReadInteger("I", "n", 0), -7);
 }
 
+TEST_F(IniBatchFile, ADeletedKeyAndItsEmptiedSectionAreGoneFromTheFileAndAnAbsentOneChangesNothing) {
+    const AnsiString P = FileWith("[A]\r\n1=x\r\n[Args]\r\n3=a\r\n[H]\r\n1=h\r\n");
+    TIniFile Ini(P);
+    Ini.BeginUpdate();
+    Ini.DeleteKey("Args", "3");
+    EXPECT_EQ(Ini.ReadString("Args", "3", "gone"), "gone");
+    Ini.DeleteKey("Args", "4");
+    Ini.WriteString("H", "1", "h");
+    Ini.EndUpdate();
+    EXPECT_EQ(ReadBytes(P), "[A]\r\n1=x\r\n[H]\r\n1=h\r\n");
+    // Outside a batch, which is how the settings are saved, a delete is refused.
+    EXPECT_THROW(Ini.DeleteKey("A", "1"), Exception);
+    EXPECT_EQ(ReadBytes(P), "[A]\r\n1=x\r\n[H]\r\n1=h\r\n");
+}
+
 TEST_F(IniBatchFile, CancelledOrEmptyBatchWritesNothing) {
     const std::string Bytes = "[S]\r\nk=old\r\n";
     const AnsiString P = FileWith(Bytes);

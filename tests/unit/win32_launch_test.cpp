@@ -97,9 +97,9 @@ protected:
         return Path;
     }
     // Starts Text and returns what the starts it led to recorded.
-    std::vector<StartRecord> Start(const std::string& Text) {
+    std::vector<StartRecord> Start(const std::string& Text, const TLaunchOptions& Options = {}) {
         const size_t Before = ReadRecords(Log).size();
-        StartProgram(ResolveProgram(Text));
+        EXPECT_EQ(StartProgram(ResolveProgram(Text), {}, Options), L"");
         EXPECT_TRUE(ChildrenEnded()) << "a started program does not end";
         std::vector<StartRecord> All = ReadRecords(Log);
         return std::vector<StartRecord>(All.begin() + static_cast<long>(Before), All.end());
@@ -129,6 +129,28 @@ TEST_F(Launch, AStoredPathStartsExactlyThatFileWithItsQuotedPath) {
         EXPECT_EQ(Records[0].Module, C.Path);
         EXPECT_EQ(Records[0].CommandLine, "\"" + C.Path + "\"");
         EXPECT_EQ(Records[0].Directory, Cwd) << "the launcher's own current directory";
+    }
+}
+
+TEST_F(Launch, ArgumentsAFolderAndAWindowSizeReachTheProgram) {
+    const std::string Tool = Place("with blank", "tool.exe");
+    const std::string Work = Folder.Path("work dir");
+    CreateDirectoryA(Work.c_str(), nullptr);
+    TLaunchOptions O;
+    O.Arguments = "--p \"A B\" \"C:\\x y\\z\"";
+    O.Folder = Work;
+    for (TShowSize Show : {ssNormal, ssMinimized, ssMaximized}) {
+        SCOPED_TRACE(Show);
+        O.Show = Show;
+        const auto Records = Start(Tool, O);
+        ASSERT_EQ(Records.size(), 1u);
+        EXPECT_EQ(Records[0].CommandLine, "\"" + Tool + "\" " + O.Arguments);
+        EXPECT_EQ(Records[0].Arguments, (std::vector<std::string>{"--p", "A B", "C:\\x y\\z"}));
+        EXPECT_EQ(Records[0].Directory, Work);
+        STARTUPINFOA Own;
+        GetStartupInfoA(&Own);
+        const std::string Inherited = Own.dwFlags & STARTF_USESHOWWINDOW ? std::to_string(Own.wShowWindow) : "-";
+        EXPECT_EQ(Records[0].Show, Show == ssMinimized ? "7" : Show == ssMaximized ? "3" : Inherited);
     }
 }
 

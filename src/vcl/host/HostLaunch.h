@@ -7,6 +7,8 @@
 
 struct HostLaunch {
     std::vector<TProcessStart> Started;
+    // The user refuses the elevation prompt: an elevated start fails.
+    bool RefuseElevation = false;
 
     static HostLaunch& Get();
     static void Reset();

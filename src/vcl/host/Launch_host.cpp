@@ -8,4 +8,7 @@ HostLaunch& HostLaunch::Get() {
 
 void HostLaunch::Reset() { Get() = HostLaunch(); }
 
-void WinApi::StartProcess(const TProcessStart& Start) { HostLaunch::Get().Started.push_back(Start); }
+bool WinApi::StartProcess(const TProcessStart& Start) {
+    HostLaunch::Get().Started.push_back(Start);
+    return !(Start.Elevated && HostLaunch::Get().RefuseElevation);
+}

@@ -7,6 +7,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
 
 namespace StartUp {
 
@@ -36,6 +37,7 @@ inline void End(std::unique_ptr<TApplication>& App) {
     Form1 = nullptr;
     AboutBox = nullptr;
     FormSet = nullptr;
+    PropDlg = nullptr;
 }
 
 }  // namespace StartUp

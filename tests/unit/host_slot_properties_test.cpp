@@ -1,0 +1,195 @@
+// A slot's properties in the main window: what the load takes from their
+// sections, what the save writes (nothing at all for a slot without any,
+// and the key and an emptied section removed when set back), and the start a
+// click and a drop make with them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Unit1.h"
+#include "host/HostDialogs.h"
+#include "host/HostForms.h"
+#include "host/HostGui.h"
+#include "host/HostLaunch.h"
+#include "host/HostPlatform.h"
+#include "host/HostShellFiles.h"
+#include "support/IniTestFiles.h"
+#include "support/SettingsText.h"
+#include "support/StartUp.h"
+
+using namespace IniTest;
+
+namespace {
+
+class SlotProperties : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTestPlatform();
+        HostGui::Reset();
+        HostForms::Reset();
+        HostDialogs::Reset();
+        HostShellFiles::Reset();
+        HostLaunch::Reset();
+        HostPlatform::Get().ExeFileName = "Q:\\Quonta\\quonta.exe";
+        HostShellFiles::Get().Files = {L"Q:\\Quonta\\tools\\x.exe", L"C:\\Tools\\editor.exe"};
+        HostShellFiles::Get().Folders = {L"C:\\Work"};
+        App = StartUp::MainWindow(IniPath());
+    }
+    void TearDown() override { StartUp::End(App); }
+
+    AnsiString IniPath() const { return Folder.Path("quonta.ini"); }
+    void Load(const std::string& Bytes) {
+        WriteBytes(IniPath(), Bytes);
+        Form1->DoCreate();
+    }
+    std::string Saved() {
+        bool CanClose = true;
+        Form1->FormCloseQuery(Form1, CanClose);
+        return ReadBytes(IniPath());
+    }
+
+    TTempFolder Folder;
+    std::unique_ptr<TApplication> App;
+};
+
+// A file as a save leaves it, slots 1 and 2 registered; Extra goes at its end.
+std::string File(const std::string& Extra = "") {
+    std::string F = "[TabSetting]\r\nTab1=" + Bracketed("1") + "\r\nTab2=" + Bracketed("2") + "\r\nTab3=" +
+                    Bracketed("3") + "\r\nTabPos=" + Bracketed("tpTop") + "\r\n";
+    std::string State = "[State]\r\n", Path = "[Path]\r\n", Hint = "[Hint]\r\n";
+    for (int N = 1; N <= 15; ++N) {
+        const std::string K = std::to_string(N);
+        State += K + (N <= 2 ? "=1\r\n" : "=0\r\n");
+        Path += K + "=" + Bracketed(N == 1 ? "C:\\Tools\\editor.exe" : N == 2 ? "Q:\\Quonta\\tools\\x.exe" : "") +
+                "\r\n";
+        Hint += K + "=" + Bracketed(N == 1 ? "editor" : N == 2 ? "x" : "") + "\r\n";
+    }
+    return F + State + Path + Hint + "[Window]\r\nForm.Flags=0\r\nForm.Show=1\r\nForm.MaxX=-1\r\nForm.MaxY=-1\r\n"
+                                      "Form.X=245\r\nForm.Y=136\r\nForm.XSize=510\r\nForm.YSize=240\r\n" + Extra;
+}
+
+const std::string AllSet = "[PathRef]\r\n2=" + Bracketed(".\\tools\\x.exe") + "\r\n[Args]\r\n1=" +
+                           Bracketed(" --p \"A B\" ") + "\r\n[WorkDir]\r\n1=" + Bracketed("C:\\Work") +
+                           "\r\n[ShowCmd]\r\n1=2\r\n2=1\r\n[RunAs]\r\n2=1\r\n[IconFile]\r\n1=" +
+                           Bracketed("C:\\Tools\\editor.exe") + "\r\n[IconIndex]\r\n1=3\r\n";
+
+TEST_F(SlotProperties, AFileWithoutPropertiesIsSavedByteForByte) {
+    Load(File());
+    HostPlatform::Get().FileWrites.clear();
+    const std::string Before = ReadBytes(IniPath());
+    EXPECT_EQ(Saved(), Before);
+}
+
+TEST_F(SlotProperties, EachSectionLoadsIntoItsSlotAndSavesBackUnchanged) {
+    Load(File(AllSet));
+    const TSlotProperties& A = Form1->SlotPropertiesOf(1);
+    EXPECT_EQ(A.Reference, "");
+    EXPECT_EQ(A.Arguments, " --p \"A B\" ");
+    EXPECT_EQ(A.Folder, "C:\\Work");
+    EXPECT_EQ(A.Show, ssMaximized);
+    EXPECT_EQ(A.RunAs, 0);
+    EXPECT_EQ(A.IconFile, "C:\\Tools\\editor.exe");
+    EXPECT_EQ(A.IconIndex, 3);
+    const TSlotProperties& B = Form1->SlotPropertiesOf(2);
+    EXPECT_EQ(B.Reference, ".\\tools\\x.exe");
+    EXPECT_EQ(B.Show, ssMinimized);
+    EXPECT_EQ(B.RunAs, 1);
+    EXPECT_EQ(Saved(), File(AllSet));
+}
+
+TEST_F(SlotProperties, ARelativeSlotFollowsTheLauncherToAnotherDriveAndPathKeepsTheAbsoluteForm) {
+    // Written on P:, read on Q:.
+    std::string Old = File("[PathRef]\r\n2=" + Bracketed(".\\tools\\x.exe") + "\r\n");
+    const std::string OldPath = "2=" + Bracketed("P:\\Quonta\\tools\\x.exe");
+    Old.replace(Old.find("2=" + Bracketed("Q:\\Quonta\\tools\\x.exe")), OldPath.size(), OldPath);
+    Load(Old);
+    EXPECT_EQ(Form1->SlotPathOf(2), "Q:\\Quonta\\tools\\x.exe");
+    Form1->ID1Click(Form1->ID[2]);
+    ASSERT_EQ(HostLaunch::Get().Started.size(), 1u);
+    EXPECT_EQ(HostLaunch::Get().Started[0].ApplicationName, "Q:\\Quonta\\tools\\x.exe");
+    EXPECT_EQ(Saved(), File("[PathRef]\r\n2=" + Bracketed(".\\tools\\x.exe") + "\r\n"));
+}
+
+TEST_F(SlotProperties, ValuesSetBackToTheDefaultLeaveNoKeyAndNoEmptySection) {
+    Load(File(AllSet));
+    Form1->SetSlot(1, "C:\\Tools\\editor.exe", "editor", TSlotProperties());
+    TSlotProperties B = Form1->SlotPropertiesOf(2);
+    B.Show = ssNormal;
+    Form1->SetSlot(2, "Q:\\Quonta\\tools\\x.exe", "x", B);
+    EXPECT_EQ(Saved(), File("[PathRef]\r\n2=" + Bracketed(".\\tools\\x.exe") + "\r\n[RunAs]\r\n2=1\r\n"));
+    Form1->SetSlot(2, "Q:\\Quonta\\tools\\x.exe", "x", TSlotProperties());
+    EXPECT_EQ(Saved(), File());
+}
+
+TEST_F(SlotProperties, ALineBreakOrABracketInAValueStaysInsideItsOwnEntry) {
+    Load(File());
+    TSlotProperties P;
+    P.Arguments = "a\r\n[State]\r\n1=0";
+    P.Folder = "[Path]";
+    Form1->SetSlot(1, "C:\\Tools\\editor.exe", "editor", P);
+    const std::string F = Saved();
+    EXPECT_NE(F.find("[Args]\r\n1=" + Bracketed("a  [State]  1=0") + "\r\n"), std::string::npos);
+    EXPECT_NE(F.find("[WorkDir]\r\n1=" + Bracketed("[Path]") + "\r\n"), std::string::npos);
+    Form1->DoCreate();
+    EXPECT_EQ(Form1->SlotStateOf(1), 1);
+    EXPECT_EQ(Form1->SlotPathOf(1), "C:\\Tools\\editor.exe");
+    EXPECT_EQ(Form1->SlotPropertiesOf(1).Folder, "[Path]");
+}
+
+TEST_F(SlotProperties, AClickAndADropStartWithTheSlotsProperties) {
+    Load(File(AllSet));
+    Form1->ID1Click(Form1->ID[1]);
+    Form1->IDDropFiles(Form1->ID[1], {L"C:\\d e.txt"});
+    ASSERT_EQ(HostLaunch::Get().Started.size(), 2u);
+    for (const TProcessStart& S : HostLaunch::Get().Started) {
+        EXPECT_EQ(S.Directory, "C:\\Work");
+        EXPECT_EQ(S.Show, ssMaximized);
+        EXPECT_FALSE(S.Elevated);
+    }
+    EXPECT_EQ(HostLaunch::Get().Started[0].CommandLine, "\"C:\\Tools\\editor.exe\"  --p \"A B\" ");
+    EXPECT_EQ(HostLaunch::Get().Started[1].CommandLine, "\"C:\\Tools\\editor.exe\"  --p \"A B\"  \"C:\\d e.txt\"");
+    EXPECT_TRUE(HostForms::Get().MessageBoxes.empty());
+}
+
+TEST_F(SlotProperties, AMissingFolderIsNamedAndARefusedElevationShowsNothing) {
+    Load(File(AllSet));
+    HostShellFiles::Get().Folders.clear();
+    Form1->ID1Click(Form1->ID[1]);
+    EXPECT_TRUE(HostLaunch::Get().Started.empty());
+    ASSERT_EQ(HostForms::Get().MessageBoxes.size(), 1u);
+    EXPECT_NE(HostForms::Get().MessageBoxes[0].Text.find(L"C:\\Work"), std::wstring::npos);
+
+    HostLaunch::Get().RefuseElevation = true;
+    Form1->ID1Click(Form1->ID[2]);
+    ASSERT_EQ(HostLaunch::Get().Started.size(), 1u);
+    EXPECT_TRUE(HostLaunch::Get().Started[0].Elevated);
+    EXPECT_EQ(HostForms::Get().MessageBoxes.size(), 1u);
+    EXPECT_EQ(Form1->SlotStateOf(2), 1);
+}
+
+TEST_F(SlotProperties, TheIconComesFromTheChosenFileAndDeleteForgetsEveryProperty) {
+    Load(File(AllSet));
+    EXPECT_EQ(HostForms::Get().IconLookups,
+              (std::vector<std::string>{"C:\\Tools\\editor.exe", "Q:\\Quonta\\tools\\x.exe"}));
+    HostForms::Get().MessageBoxAnswers = {idc::Yes};
+    Form1->DeleteClick(1);
+    Form1->DeleteClick(2);
+    EXPECT_EQ(Form1->SlotPropertiesOf(1).IconFile, "");
+    EXPECT_EQ(Form1->SlotPropertiesOf(1).Arguments, "");
+    const std::string F = Saved();
+    for (const char* Section : {"[PathRef]", "[Args]", "[WorkDir]", "[ShowCmd]", "[RunAs]", "[IconFile]", "[IconIndex]"})
+        EXPECT_EQ(F.find(Section), std::string::npos) << Section;
+}
+
+TEST_F(SlotProperties, ThePropertiesItemIsGreyedForAnEmptyOrInertSlot) {
+    std::string F = File();
+    F.replace(F.find("[State]\r\n1=1\r\n2=1"), 17, "[State]\r\n1=1\r\n2=2");
+    Load(F);
+    for (int N : {1, 2, 3}) {
+        Form1->SlotMenu[N]->OnPopup(Form1->SlotMenu[N]);
+        EXPECT_EQ(Form1->Property[N]->Enabled, N == 1) << N;
+    }
+}
+
+}  // namespace
