@@ -112,6 +112,11 @@ void TForm::SetTopmost(bool Value) { WinApi::SetWindowTopmost(Handle(), Value); 
 
 bool TForm::AcceptsInput() { return Enabled() && (!HandleAllocated() || WinApi::IsWindowEnabled(Handle())); }
 
+// Not cloned: the 32-bit compiler's link-time optimiser fails on a clone of
+// this function once two forms show modally (GCC 12, binds_to_current_def_p).
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((noclone))
+#endif
 int TForm::ShowModal() {
     std::vector<TForm*> Disabled = Application->DisableForms(this);
     FModal = true;

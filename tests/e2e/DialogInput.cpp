@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "MainWindow.h"
 #include "Session.h"
 
 namespace DialogInput {
@@ -128,5 +129,41 @@ HWND FindChild(HWND Parent, const char* ClassName, const wchar_t* Text) {
 }
 
 bool IsTopmost(HWND Wnd) { return (GetWindowLongA(Wnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+// The text a control of the program holds now, asked of the control itself.
+std::wstring ControlText(HWND Wnd) {
+    DWORD_PTR Length = 0;
+    SendMessageTimeoutW(Wnd, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, ShortWait, &Length);
+    std::wstring Text(Length + 1, L'\0');
+    DWORD_PTR Got = 0;
+    SendMessageTimeoutW(Wnd, WM_GETTEXT, Text.size(), reinterpret_cast<LPARAM>(&Text[0]), SMTO_NORMAL, ShortWait, &Got);
+    Text.resize(Got);
+    return Text;
+}
+
+bool Checked(HWND Button) {
+    DWORD_PTR State = 0;
+    SendMessageTimeoutW(Button, BM_GETCHECK, 0, 0, SMTO_NORMAL, ShortWait, &State);
+    return State == BST_CHECKED;
+}
+
+// The window that has the keyboard focus in the thread of Wnd.
+HWND FocusIn(HWND Wnd) {
+    GUITHREADINFO Info = {};
+    Info.cbSize = sizeof Info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(Wnd, nullptr), &Info);
+    return Info.hwndFocus;
+}
+
+// Clicks into the edit and replaces what it holds by typing Text.
+void ReplaceText(HWND Edit, const std::wstring& Text) {
+    ClickWindow(Edit);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(Edit) == Edit; }, ShortWait))
+        << "a click into the edit leaves the focus on " << ClassOf(FocusIn(Edit));
+    PressKey(VK_END);
+    PressKeys({VK_SHIFT, VK_HOME});
+    PressKey(VK_DELETE);
+    TypeText(Text);
+}
 
 }  // namespace DialogInput

@@ -38,4 +38,13 @@ HWND VisibleMenu(DWORD ProcessId);
 HWND FindChild(HWND Parent, const char* ClassName, const wchar_t* Text = nullptr);
 bool IsTopmost(HWND Wnd);
 
+// The text a control of the program holds now, asked of the control itself.
+std::wstring ControlText(HWND Wnd);
+bool Checked(HWND Button);
+// The window that has the keyboard focus in the thread of Wnd.
+HWND FocusIn(HWND Wnd);
+// Clicks into the edit and replaces what it holds by typing Text (a failure
+// of the case when the click leaves the focus elsewhere).
+void ReplaceText(HWND Edit, const std::wstring& Text);
+
 }  // namespace DialogInput

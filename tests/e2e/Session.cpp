@@ -19,10 +19,11 @@ std::string OwnFolder() {
     return Result.substr(0, Result.find_last_of('\\') + 1);
 }
 
-std::string NewFolder(const std::string& Tag) {
+std::string NewFolder(const std::string& Tag, const std::string& Base) {
     static int Counter = 0;
     char Temp[MAX_PATH];
     GetTempPathA(MAX_PATH, Temp);
+    if (!Base.empty()) lstrcpynA(Temp, Base.c_str(), MAX_PATH);
     for (;;) {
         const std::string Folder = std::string(Temp) + "quonta-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
                                    std::to_string(++Counter) + Tag;
@@ -102,8 +103,9 @@ const std::string& QuontaPath() {
     return GQuontaPath;
 }
 
-QuontaSession::QuontaSession(const std::string& FolderTag, const std::string& Program) : FProgram(Program) {
-    FFolder = NewFolder(FolderTag);
+QuontaSession::QuontaSession(const std::string& FolderTag, const std::string& Program, const std::string& Base)
+    : FProgram(Program) {
+    FFolder = NewFolder(FolderTag, Base);
     EXPECT_FALSE(FFolder.empty()) << "cannot create a test folder, error " << GetLastError();
     // Under its own name: quonta64.exe keeps its settings in quonta64.ini.
     const std::string Name = Program.substr(Program.find_last_of('\\') + 1);

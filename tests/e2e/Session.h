@@ -21,8 +21,10 @@ const std::string& OtherQuontaPath();
 class QuontaSession {
 public:
     // FolderTag becomes part of the folder's name (ANSI bytes, may be Shift-JIS);
-    // Program is the executable copied there, under its own name.
-    explicit QuontaSession(const std::string& FolderTag = "", const std::string& Program = QuontaPath());
+    // Program is the executable copied there, under its own name; the folder
+    // is made in Base (with its closing backslash), by default the temporary folder.
+    explicit QuontaSession(const std::string& FolderTag = "", const std::string& Program = QuontaPath(),
+                           const std::string& Base = "");
     ~QuontaSession();
     QuontaSession(const QuontaSession&) = delete;
     QuontaSession& operator=(const QuontaSession&) = delete;

@@ -254,12 +254,20 @@ void MessageBoxWindow::Press(int Id) const {
     LeftClick(GetDlgItem(Box, Id));
 }
 
-::testing::AssertionResult ChooseFromSlotMenu(DWORD ProcessId, HWND Button) {
+::testing::AssertionResult ChooseFromSlotMenu(DWORD ProcessId, HWND Button, SlotCommand Command) {
     RightClick(Button);
     HWND Menu = WaitForProcessWindow(ProcessId, "#32768", nullptr, ShortWait);
     if (!Menu) return ::testing::AssertionFailure() << "no popup menu after a right click on the slot";
-    // The slot's menu holds one item: its middle is the item's.
-    LeftClick(Menu);
+    // The slot's menu holds two items of one height: the middle of the upper
+    // or the lower half is the item's.
+    RECT R;
+    GetClientRect(Menu, &R);
+    const int Row = Command == SlotCommand::Properties ? 1 : 3;
+    POINT At = {(R.left + R.right) / 2, R.top + (R.bottom - R.top) * Row / 4};
+    ClientToScreen(Menu, &At);
+    SendInputs({MouseInput(At, 0)});
+    Sleep(50);
+    SendInputs({MouseInput(At, MOUSEEVENTF_LEFTDOWN), MouseInput(At, MOUSEEVENTF_LEFTUP)});
     if (!WaitUntil([&] { return !IsWindowVisible(Menu); }, ShortWait))
         return ::testing::AssertionFailure() << "the popup menu stays open after a click on its item";
     return ::testing::AssertionSuccess();

@@ -58,6 +58,8 @@ HWND WaitForProcessWindow(DWORD ProcessId, const char* ClassName, HWND Except, D
 // Visible top-level windows of the process apart from Form and tooltips.
 int OtherVisibleWindows(DWORD ProcessId, HWND Form);
 
-// Right-clicks the slot button, waits for its popup menu and clicks its only
-// item.
-::testing::AssertionResult ChooseFromSlotMenu(DWORD ProcessId, HWND Button);
+// The items of a slot's popup menu, in menu order.
+enum class SlotCommand { Properties, Delete };
+// Right-clicks the slot button, waits for its popup menu and clicks the item.
+::testing::AssertionResult ChooseFromSlotMenu(DWORD ProcessId, HWND Button,
+                                              SlotCommand Command = SlotCommand::Delete);

@@ -19,31 +19,6 @@ using namespace DialogInput;
 
 namespace {
 
-// The text a control of the program holds now, asked of the control itself.
-std::wstring ControlText(HWND Wnd) {
-    DWORD_PTR Length = 0;
-    SendMessageTimeoutW(Wnd, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, ShortWait, &Length);
-    std::wstring Text(Length + 1, L'\0');
-    DWORD_PTR Got = 0;
-    SendMessageTimeoutW(Wnd, WM_GETTEXT, Text.size(), reinterpret_cast<LPARAM>(&Text[0]), SMTO_NORMAL, ShortWait, &Got);
-    Text.resize(Got);
-    return Text;
-}
-
-bool Checked(HWND Button) {
-    DWORD_PTR State = 0;
-    SendMessageTimeoutW(Button, BM_GETCHECK, 0, 0, SMTO_NORMAL, ShortWait, &State);
-    return State == BST_CHECKED;
-}
-
-// The window that has the keyboard focus in the thread of Wnd.
-HWND FocusIn(HWND Wnd) {
-    GUITHREADINFO Info = {};
-    Info.cbSize = sizeof Info;
-    GetGUIThreadInfo(GetWindowThreadProcessId(Wnd, nullptr), &Info);
-    return Info.hwndFocus;
-}
-
 bool RowAtBottom(HWND Tabs) { return (GetWindowLongA(Tabs, GWL_STYLE) & TCS_BOTTOM) != 0; }
 
 // The tab settings dialog's controls, found by class and place.
@@ -90,16 +65,6 @@ void ExpectTabs(const MainWindow& Window, const std::wstring (&Texts)[3], bool B
 HWND OpenTabSettings(const QuontaSession& Run, HWND Target, POINT At) {
     EXPECT_TRUE(ChooseFromMainMenu(Run.ProcessId(), Target, At, MainCommand::TabSettings));
     return Run.WaitForWindow("TFormSet", LongWait);
-}
-
-void ReplaceText(HWND Edit, const std::wstring& Text) {
-    ClickWindow(Edit);
-    ASSERT_TRUE(WaitUntil([&] { return FocusIn(Edit) == Edit; }, ShortWait))
-        << "a click into the edit leaves the focus on " << ClassOf(FocusIn(Edit));
-    PressKey(VK_END);
-    PressKeys({VK_SHIFT, VK_HOME});
-    PressKey(VK_DELETE);
-    TypeText(Text);
 }
 
 TEST(TabSettingsDialog, EditCancelResetAndOkAsAUserDoes) {

@@ -11,6 +11,8 @@
 #                       and are left out without it
 #   QUONTA_E2E_EMULATED 1 when the program runs under qemu's emulator: the
 #                       cases then allow for its hung open-file dialogs
+# The driver gets a drive letter of its own (QUONTA_E2E_DRIVE, a folder of this
+# run's), so that a launcher folder can be carried to another drive.
 #   further arguments go to the driver (e.g. --gtest_filter=FirstStart.*)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -38,11 +40,22 @@ fi
 log=$(mktemp)
 drag=$(mktemp -d)
 drag_pid=
+stick=$(mktemp -d)
+stick_link=
 cleanup() {
   [ -n "$drag_pid" ] && kill "$drag_pid" 2>/dev/null
-  rm -rf "$log" "$log.again" "$drag"
+  [ -n "$stick_link" ] && rm -f "$stick_link"
+  rm -rf "$log" "$log.again" "$drag" "$stick"
 }
 trap cleanup EXIT
+for letter in q r s t u v; do
+  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX/dosdevices" ] && [ ! -e "$WINEPREFIX/dosdevices/$letter:" ] &&
+    ln -s "$stick" "$WINEPREFIX/dosdevices/$letter:" 2>/dev/null; then
+    stick_link=$WINEPREFIX/dosdevices/$letter:
+    export QUONTA_E2E_DRIVE="${letter^^}:"
+    break
+  fi
+done
 # The X11 drag source that drop tests use, serving requests through $drag.
 if /usr/bin/python3 -c 'import Xlib' 2>/dev/null; then
   /usr/bin/python3 "$root/tests/e2e/xdnd_source.py" "$drag" >"$drag/source.log" 2>&1 &
