@@ -189,7 +189,7 @@ void TForm1::LoadState() {
 
 void TForm1::ShowSlot(int Slot) {
     TIcon Icon;
-    Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0);
+    Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0, ID[Slot]->IconImageSize());
     ID[Slot]->SetIcon(&Icon);
     ID[Slot]->Hint = SlotHint[Slot];
 }
@@ -232,7 +232,7 @@ void TForm1::ID1Click(TObject* Sender) {
 void TForm1::RegisterSlot(TIconButton* Button, const AnsiString& F) {
     const int N = Button->Tag;
     TIcon Icon;
-    Icon.ExtractFrom(ResolveProgram(F).Path, 0);
+    Icon.ExtractFrom(ResolveProgram(F).Path, 0, Button->IconImageSize());
     Button->Hint = DisplayName(F);
     Button->SetIcon(&Icon);
     SlotPath[N] = F;
