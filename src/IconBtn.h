@@ -18,6 +18,7 @@ TShiftState CurrentShiftState();
 
 class TIconButton : public TCustomPanel {
 public:
+    DECLARE_CLASS_INFO
     explicit TIconButton(TComponent* AOwner);
 
     void Loaded() override;

@@ -288,6 +288,7 @@ private:
 
 class TWinControl : public TControl {
 public:
+    DECLARE_CLASS_INFO
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
 
