@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "Events.h"
 
 // Bytes in the system's ANSI code page: paths, captions, anything the user typed
 // or the settings file holds. Fixed texts of the program itself are wide literals.
@@ -44,7 +45,7 @@ T* ObjectAs(TObject* Object) {
 class TPersistent : public TObject {};
 
 // What an event that tells only who sent it calls (OnClick, OnCreate, ...).
-using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TNotifyEvent = TEvent<void(TObject* Sender)>;
 
 enum TComponentStateFlag : uint32_t {
     csLoading = 1u << 0,
