@@ -32,6 +32,9 @@ failed_setup() {
   exit 1
 }
 
+# A screen that holds the tab settings dialog at 192 dots per inch, as
+# 1024 x 768 holds it at 96 (the end-to-end cases of other resolutions).
+export QUONTA_SCREEN=${QUONTA_SCREEN:-2048x1536}
 # shellcheck source=wine-env.sh
 source scripts/wine-env.sh || failed_setup "Wine could not be set up"
 acp=$("$WINE" "$tests/acp_check.exe" </dev/null 2>/dev/null | tr -d '\r')

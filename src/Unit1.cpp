@@ -232,8 +232,9 @@ void TForm1::LoadState() {
 void TForm1::ShowSlot(int Slot) {
     const TSlotProperties& P = SlotProps[Slot];
     TIcon Icon;
-    if (P.IconFile.empty()) Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0);
-    else Icon.ExtractFrom(ResolveProgram(P.IconFile).Path, static_cast<unsigned>(P.IconIndex));
+    if (P.IconFile.empty()) Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0, ID[Slot]->IconImageSize());
+    else
+        Icon.ExtractFrom(ResolveProgram(P.IconFile).Path, static_cast<unsigned>(P.IconIndex), ID[Slot]->IconImageSize());
     ID[Slot]->SetIcon(&Icon);
     ID[Slot]->Hint = SlotHint[Slot];
 }
@@ -285,7 +286,7 @@ void TForm1::FormCloseQuery(TObject*, bool&) {
 }
 
 void TForm1::ID1Click(TObject* Sender) {
-    auto* Button = dynamic_cast<TIconButton*>(Sender);
+    auto* Button = ObjectAs<TIconButton>(Sender);
     if (!Button) return;
     int N = Button->Tag;
     if (N < 1 || N > SlotCount) return;
@@ -300,7 +301,7 @@ void TForm1::ID1Click(TObject* Sender) {
 void TForm1::RegisterSlot(TIconButton* Button, const AnsiString& F) {
     const int N = Button->Tag;
     TIcon Icon;
-    Icon.ExtractFrom(ResolveProgram(F).Path, 0);
+    Icon.ExtractFrom(ResolveProgram(F).Path, 0, Button->IconImageSize());
     Button->Hint = DisplayName(F);
     Button->SetIcon(&Icon);
     SlotPath[N] = F;
@@ -309,7 +310,7 @@ void TForm1::RegisterSlot(TIconButton* Button, const AnsiString& F) {
 }
 
 void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files) {
-    auto* Button = dynamic_cast<TIconButton*>(Sender);
+    auto* Button = ObjectAs<TIconButton>(Sender);
     if (!Button) return;
     const int N = Button->Tag;
     if (N < 1 || N > SlotCount) return;

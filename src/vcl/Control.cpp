@@ -9,8 +9,8 @@
 
 namespace {
 
-std::function<void(const Exception&)>& ExceptionHook() {
-    static std::function<void(const Exception&)> Hook;
+TEvent<void(const Exception&)>& ExceptionHook() {
+    static TEvent<void(const Exception&)> Hook;
     return Hook;
 }
 
@@ -62,7 +62,7 @@ void SendPointerNotification(TControl* C, uint32_t Msg) {
 
 }  // namespace
 
-void SetExceptionHook(std::function<void(const Exception&)> Hook) { ExceptionHook() = std::move(Hook); }
+void SetExceptionHook(TEvent<void(const Exception&)> Hook) { ExceptionHook() = std::move(Hook); }
 
 void HandleException() noexcept {
     try {
@@ -200,6 +200,25 @@ const TScaler& TControl::Scaler() const {
     for (const TControl* C = this; C; C = C->FParent)
         if (C->FOwnScaler) return *C->FOwnScaler;
     return Design;
+}
+
+void TControl::SetDesignBounds(const TRect& Design) {
+    FDesignBounds = Design;
+    FHasDesignBounds = true;
+    const TRect R = Scaler().Scale(Design);
+    SetBounds(R.Left, R.Top, R.Width(), R.Height());
+}
+
+void TControl::SetDesignFontHeight(int Height) {
+    FDesignFontHeight = Height;
+    FFont->SetHeight(Scaler().Scale(Height));
+}
+
+void TControl::ScaleChanged() {
+    if (FHasDesignBounds) SetDesignBounds(FDesignBounds);
+    // A font taken from the parent follows the parent's.
+    if (FDesignFontHeight && !FParentFont) FFont->SetHeight(Scaler().Scale(FDesignFontHeight));
+    Invalidate();
 }
 
 TWindowHandle TControl::MenuOwnerWindow() { return FParent ? FParent->MenuOwnerWindow() : nullptr; }

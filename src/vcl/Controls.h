@@ -8,12 +8,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes.h"
+#include "Events.h"
 #include "Graphics.h"
 #include "Scaling.h"
 #include "Types.h"
@@ -70,12 +70,12 @@ enum TControlStyleFlag : uint32_t {
 };
 using TControlStyle = uint32_t;  // an or of TControlStyleFlag
 
-using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
-using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
 // Where failures that escape an event handler go: nothing may unwind through
 // a window procedure. Until the application sets a hook, an error box shows them.
-void SetExceptionHook(std::function<void(const Exception&)> Hook);
+void SetExceptionHook(TEvent<void(const Exception&)> Hook);
 // Call from inside a catch block: hands the exception in flight to the hook.
 void HandleException() noexcept;
 
@@ -148,6 +148,17 @@ public:
     // every size of the design reaches the screen through it. A control on no
     // form keeps the design's 96 dots per inch.
     const TScaler& Scaler() const;
+    // Bounds of the design (at 96 dots per inch, edges in the parent): the
+    // control takes them through its scaler now and again whenever the
+    // resolution changes, so that no change leaves it a pixel off.
+    void SetDesignBounds(const TRect& Design);
+    // The character height of the design that the control's own font has
+    // (SetDefaultFont); 0 when the font is not the design's.
+    int DesignFontHeight() const { return FDesignFontHeight; }
+    void SetDesignFontHeight(int Height);
+    // The form's resolution has changed: the control takes the sizes of its
+    // design at the new one (bounds, font), and a windowed one tells its children.
+    virtual void ScaleChanged();
 
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
@@ -249,6 +260,9 @@ private:
 
     TWinControl* FParent = nullptr;
     const TScaler* FOwnScaler = nullptr;
+    TRect FDesignBounds;
+    bool FHasDesignBounds = false;
+    int FDesignFontHeight = 0;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     bool FVisible = true;
     bool FEnabled = true;
@@ -274,6 +288,7 @@ private:
 
 class TWinControl : public TControl {
 public:
+    DECLARE_CLASS_INFO
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
 
@@ -310,7 +325,7 @@ public:
     // Where the window is shown, minimised and restored (GetWindowPlacement),
     // and setting all of that at once.
     TWindowPlacement Placement();
-    void SetPlacement(const TWindowPlacement& Value);
+    virtual void SetPlacement(const TWindowPlacement& Value);
     // The windowed children in the order Tab visits them (see TabOrder); their
     // windows are made and stacked in this order, which is the order the
     // system's dialog navigation follows.
@@ -318,6 +333,7 @@ public:
 
     void SetParent(TWinControl* AParent) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void ScaleChanged() override;
     int ClientWidth() const override;
     int ClientHeight() const override;
     void Invalidate() override;

@@ -32,12 +32,12 @@ void SetDefaultFont(TControl& Control, int Height) {
     TFont& Font = *Control.Font();
     if (!Name.empty()) Font.SetName(Name);
     Font.SetCharset(ShiftJisCharset);
-    Font.SetHeight(Control.Scaler().Scale(Height));
+    Control.SetDesignFontHeight(Height);
     Font.SetColor(clWindowText);
 }
 
 TForm::TForm(TComponent* AOwner, std::wstring ClassName)
-    : TWinControl(AOwner), FClassName(std::move(ClassName)), FIcon(new TIcon) {
+    : TWinControl(AOwner), FClassName(std::move(ClassName)), FScaler(WinApi::SystemDpi()), FIcon(new TIcon) {
     SetVisible(false);
     SetParentFont(false);
     SetOwnScaler(&FScaler);
@@ -49,10 +49,55 @@ TForm::~TForm() = default;
 void TForm::SetClientSize(int AWidth, int AHeight) {
     FClientWidth = AWidth;
     FClientHeight = AHeight;
+    const TPoint Size = OuterSize(FScaler.PixelsPerInch());
+    SetBounds(Left(), Top(), Size.X, Size.Y);
+}
+
+TPoint TForm::OuterSize(int PixelsPerInch) {
+    const TScaler S(PixelsPerInch);
     TCreateParams Params;
     CreateParams(Params);
-    TRect R = WinApi::AdjustWindowRect(AWidth, AHeight, Params.Style, Params.ExStyle);
-    SetBounds(Left(), Top(), R.Width(), R.Height());
+    const TRect R = WinApi::AdjustWindowRect(S.Scale(FClientWidth), S.Scale(FClientHeight), Params.Style,
+                                             Params.ExStyle, PixelsPerInch);
+    return {R.Width(), R.Height()};
+}
+
+void TForm::ChangeScale(int PixelsPerInch, const TRect* Suggested) {
+    if (PixelsPerInch <= 0) return;
+    const bool Changed = PixelsPerInch != FScaler.PixelsPerInch();
+    if (Changed) {
+        FScaler = TScaler(PixelsPerInch);
+        ScaleChanged();
+    }
+    // The size is always ours: the system asked for it (WM_GETDPISCALEDSIZE)
+    // before it suggested the rectangle, and one that did not ask would only
+    // have scaled the present size, a pixel off now and then, over and over.
+    const TPoint Size = OuterSize(PixelsPerInch);
+    SetBounds(Suggested ? Suggested->Left : Left(), Suggested ? Suggested->Top : Top(), Size.X, Size.Y);
+    if (!Changed) return;
+    if (HandleAllocated()) SetWindowIcons();
+    if (Application && Application->MainForm() == this) Application->ScaleHints(FScaler);
+}
+
+bool TForm::SyncScale() {
+    if (!HandleAllocated()) return false;
+    const int PixelsPerInch = WinApi::WindowDpi(Handle());
+    if (PixelsPerInch == FScaler.PixelsPerInch()) return false;
+    ChangeScale(PixelsPerInch, nullptr);
+    return true;
+}
+
+void TForm::SetPlacement(const TWindowPlacement& Value) {
+    TWinControl::SetPlacement(Value);
+    SyncScale();
+}
+
+void TForm::SetWindowIcons() {
+    if (!IconResource.empty())
+        WinApi::SetWindowIcons(Handle(), WinApi::LoadResourceIcon(IconResource, FScaler.Scale(LargeIconSize)),
+                               WinApi::LoadResourceIcon(IconResource, FScaler.Scale(SmallIconSize)));
+    else if (!FIcon->Empty())
+        WinApi::SetWindowIcons(Handle(), FIcon->Handle(), FIcon->Handle());
 }
 
 void TForm::CreateParams(TCreateParams& Params) {
@@ -79,11 +124,8 @@ void TForm::CreateParams(TCreateParams& Params) {
 
 void TForm::CreateWnd() {
     TWinControl::CreateWnd();
-    if (!IconResource.empty())
-        WinApi::SetWindowIcons(Handle(), WinApi::LoadResourceIcon(IconResource, FScaler.Scale(LargeIconSize)),
-                               WinApi::LoadResourceIcon(IconResource, FScaler.Scale(SmallIconSize)));
-    else if (!FIcon->Empty())
-        WinApi::SetWindowIcons(Handle(), FIcon->Handle(), FIcon->Handle());
+    // The window is on a monitor now; a change of resolution sets the icons.
+    if (!SyncScale()) SetWindowIcons();
 }
 
 void TForm::DoCreate() {
@@ -96,6 +138,8 @@ void TForm::DoCreate() {
 }
 
 void TForm::Show() {
+    // The window first: its monitor's resolution gives the size to centre.
+    HandleNeeded();
     if (!FShownOnce && Position == poScreenCenter) {
         TPoint Screen = WinApi::ScreenSize();
         int X = (Screen.X - Width()) / 2;
@@ -103,7 +147,6 @@ void TForm::Show() {
         SetBounds(X < 0 ? 0 : X, Y < 0 ? 0 : Y, Width(), Height());
     }
     FShownOnce = true;
-    HandleNeeded();
     SetVisible(true);
     WinApi::BringToFront(Handle());
 }
@@ -186,6 +229,16 @@ void TForm::WndProc(TMessage& Message) {
                 }
             }
             break;
+        case wm::GetDpiScaledSize:
+            // Our size at the coming resolution, so that the rectangle the
+            // system then suggests has it.
+            *reinterpret_cast<TPoint*>(Message.LParam) = OuterSize(static_cast<int>(Message.WParam));
+            Message.Result = 1;
+            return;
+        case wm::DpiChanged:
+            ChangeScale(static_cast<int>(Message.WParam & 0xFFFF), reinterpret_cast<const TRect*>(Message.LParam));
+            Message.Result = 0;
+            return;
         case wm::QueryEndSession: {
             // The session may end only once the state is saved; a save that
             // fails refuses it.
@@ -271,7 +324,7 @@ void TApplication::Terminate() {
     WinApi::PostQuitMessage();
 }
 
-void TApplication::ModalLoop(const std::function<bool()>& Done) {
+void TApplication::ModalLoop(const TEvent<bool()>& Done) {
     bool Running = WinApi::RunMessageLoop(
         Done, [this] { Idle(); },
         [this](void* Msg) {
@@ -342,4 +395,9 @@ void TApplication::RegisterHints(TWinControl* Root) {
     // the form itself below the tooltip and not topmost.
     if (!FToolTip) FToolTip = WinApi::CreateToolTip(Handle());
     AddHintTools(FToolTip, Root->Handle(), Root);
+    ScaleHints(Root->Scaler());
+}
+
+void TApplication::ScaleHints(const TScaler& Scaler) {
+    if (FToolTip) WinApi::ScaleToolTip(FToolTip, Scaler.PixelsPerInch(), Scaler.Scale(600));
 }

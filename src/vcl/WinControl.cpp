@@ -6,6 +6,8 @@
 #include "FormsApi.h"
 #include "WinApi.h"
 
+const TClassInfo TWinControl::ClassInfo{&TObject::ClassInfo};
+
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
@@ -189,6 +191,13 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     const bool Resized = AWidth != Width() || AHeight != Height();
     TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (Resized) Realign();
+}
+
+void TWinControl::ScaleChanged() {
+    TControl::ScaleChanged();
+    // A copy: a child's change may move controls between parents.
+    const std::vector<TControl*> Children = FControls;
+    for (TControl* C : Children) C->ScaleChanged();
 }
 
 int TWinControl::ClientWidth() const {

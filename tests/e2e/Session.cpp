@@ -7,17 +7,17 @@
 
 #include "RealInput.h"
 
-namespace {
-
-std::string GQuontaPath;
-std::string GOtherQuontaPath;
-
-std::string OwnFolder() {
+std::string DriverFolder() {
     char Path[MAX_PATH];
     const DWORD Length = GetModuleFileNameA(nullptr, Path, MAX_PATH);
     std::string Result(Path, Length);
     return Result.substr(0, Result.find_last_of('\\') + 1);
 }
+
+namespace {
+
+std::string GQuontaPath;
+std::string GOtherQuontaPath;
 
 std::string NewFolder(const std::string& Tag, const std::string& Base) {
     static int Counter = 0;
@@ -99,7 +99,7 @@ bool UnderEmulation() {
 }
 
 const std::string& QuontaPath() {
-    if (GQuontaPath.empty()) GQuontaPath = OwnFolder() + "quonta.exe";
+    if (GQuontaPath.empty()) GQuontaPath = DriverFolder() + "quonta.exe";
     return GQuontaPath;
 }
 

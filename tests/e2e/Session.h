@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+// The folder of the test driver, with the programs built beside it, ending in '\\'.
+std::string DriverFolder();
+
 // The program under test; by default quonta.exe next to the test driver.
 void SetQuontaPath(const std::string& Path);
 const std::string& QuontaPath();

@@ -84,7 +84,8 @@ TEST_F(FormsTest, ClientAreaLiesInsideTheFrameWhateverTheOwner) {
     Main->SetClientSize(259, 79);
     Other->HandleNeeded();
     Main->HandleNeeded();
-    const TRect Frame = WinApi::AdjustWindowRect(298, 186, ws::Caption | ws::Popup | ws::SysMenu, ws::ExDlgModalFrame);
+    const TRect Frame =
+        WinApi::AdjustWindowRect(298, 186, ws::Caption | ws::Popup | ws::SysMenu, ws::ExDlgModalFrame, 96);
     EXPECT_EQ(Other->Width(), Frame.Width());
     EXPECT_EQ(Other->ClientWidth(), 298);
     EXPECT_EQ(Other->ClientHeight(), 186);

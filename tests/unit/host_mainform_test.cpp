@@ -192,12 +192,13 @@ INSTANTIATE_TEST_SUITE_P(Variants, TabPosTest,
                                            TabPosCase{"TabPos=tpTop\r\n", tpTop, "tpTop"},
                                            TabPosCase{nullptr, tpTop, "tpTop"}));
 
+// The window's own 265 x 104 goes with it: the file gives no size.
 TEST_F(MainFormTest, PlacementKeysReplaceOnlyWhatTheyName) {
     Load("[Window]\r\nForm.X=300\r\nForm.Y=0x10\r\nForm.XSize=wide\r\n");
     auto Calls = HostGui::Get().CallsNamed("SetWindowPlacement");
     ASSERT_EQ(Calls.size(), 1u);
     // flags, show, max x, max y, left, top, right, bottom
-    EXPECT_EQ(Calls[0].Args, (std::vector<intptr_t>{0, 1, -1, -1, 300, 16, 510, 240}));
+    EXPECT_EQ(Calls[0].Args, (std::vector<intptr_t>{0, 1, -1, -1, 300, 16, 300 + 265, 16 + 104}));
 }
 
 TEST_F(MainFormTest, FailedSaveRaisesNamingTheFileKeepsTheWindowAndSavesOnceWritable) {

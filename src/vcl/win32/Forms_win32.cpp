@@ -2,6 +2,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 #include <objbase.h>
+#include <cstddef>
 
 // Our functions bear the Windows names; the A/W macros must not rename them.
 #undef ExtractIcon
@@ -22,6 +23,9 @@ HWND H(TWindowHandle Wnd) { return static_cast<HWND>(Wnd); }
 
 static_assert(TCS_BOTTOM_STYLE == TCS_BOTTOM && TCS_MULTILINE_STYLE == TCS_MULTILINE, "tab styles");
 static_assert(TCN_SELCHANGE_CODE == static_cast<uint32_t>(TCN_SELCHANGE), "tab selection changed");
+static_assert(sizeof(TRect) == sizeof(RECT) && offsetof(TRect, Bottom) == offsetof(RECT, bottom) &&
+                  sizeof(TPoint) == sizeof(SIZE) && offsetof(TPoint, Y) == offsetof(SIZE, cy),
+              "WM_DPICHANGED's RECT and WM_GETDPISCALEDSIZE's SIZE");
 }  // namespace
 
 void GetWindowPlacement(TWindowHandle Wnd, TWindowPlacement& Placement) {
@@ -65,12 +69,6 @@ void SetWindowPlacement(TWindowHandle Wnd, const TWindowPlacement& Placement) {
     ::SetWindowPlacement(H(Wnd), &P);
 }
 
-TRect AdjustWindowRect(int Width, int Height, uint32_t Style, uint32_t ExStyle) {
-    RECT R{0, 0, Width, Height};
-    ::AdjustWindowRectEx(&R, Style, FALSE, ExStyle);
-    return {R.left, R.top, R.right, R.bottom};
-}
-
 uint32_t GetWindowStyle(TWindowHandle Wnd) { return static_cast<uint32_t>(::GetWindowLongW(H(Wnd), GWL_STYLE)); }
 
 void SetWindowStyle(TWindowHandle Wnd, uint32_t Style) {
@@ -82,10 +80,6 @@ void SetWindowStyle(TWindowHandle Wnd, uint32_t Style) {
 void SetWindowIcons(TWindowHandle Wnd, TIconHandle Big, TIconHandle Small) {
     ::SendMessageW(H(Wnd), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Big));
     ::SendMessageW(H(Wnd), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Small));
-}
-
-TIconHandle LoadResourceIcon(const std::wstring& Name, int Size) {
-    return ::LoadImageW(::GetModuleHandleW(nullptr), Name.c_str(), IMAGE_ICON, Size, Size, LR_SHARED);
 }
 
 void SetControlId(TWindowHandle Wnd, int Id) { ::SetWindowLongPtrW(H(Wnd), GWLP_ID, Id); }
@@ -128,6 +122,12 @@ TRect TabDisplayRect(TWindowHandle Tab) {
     return {R.left, R.top, R.right, R.bottom};
 }
 
+void TabSetPadding(TWindowHandle Tab, int Horizontal, int Vertical) {
+    ::SendMessageW(H(Tab), TCM_SETPADDING, 0, MAKELPARAM(Horizontal, Vertical));
+}
+
+void TabSetMinWidth(TWindowHandle Tab, int Width) { ::SendMessageW(H(Tab), TCM_SETMINTABWIDTH, 0, Width); }
+
 void InitCommonControls() {
     INITCOMMONCONTROLSEX Init{sizeof Init, ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&Init);
@@ -162,8 +162,8 @@ int MessageBox(TWindowHandle Owner, const std::wstring& Text, const std::wstring
     return ::MessageBoxW(H(Owner), Text.c_str(), Caption.c_str(), Flags);
 }
 
-bool RunMessageLoop(const std::function<bool()>& Done, const std::function<void()>& Idle,
-                    const std::function<bool(void*)>& IsDialog) {
+bool RunMessageLoop(const TEvent<bool()>& Done, const TEvent<void()>& Idle,
+                    const TEvent<bool(void*)>& IsDialog) {
     MSG Msg;
     while (!Done()) {
         if (!::PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -232,7 +232,6 @@ TWindowHandle CreateToolTip(TWindowHandle Owner) {
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, H(Owner), nullptr,
                                  ::GetModuleHandleW(nullptr), nullptr);
     CheckCreated(Tip, L"ツールチップ");
-    ::SendMessageW(Tip, TTM_SETMAXTIPWIDTH, 0, 600);
     return Tip;
 }
 
@@ -246,7 +245,7 @@ void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool) 
     ::SendMessageW(H(Tip), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Info));
 }
 
-bool AnswerToolTipText(TMessage& Message, const std::function<std::wstring(TWindowHandle)>& TextOf) {
+bool AnswerToolTipText(TMessage& Message, const TEvent<std::wstring(TWindowHandle)>& TextOf) {
     auto* Header = reinterpret_cast<NMHDR*>(Message.LParam);
     if (!Header || Header->code != TTN_GETDISPINFOW) return false;
     auto* Info = reinterpret_cast<NMTTDISPINFOW*>(Header);
@@ -284,16 +283,6 @@ std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset) {
     }
     ::ReleaseDC(nullptr, DC);
     return Found;
-}
-
-TIconHandle ExtractIcon(const std::string& File, unsigned Index) {
-    using ExtractIconAFn = HICON(WINAPI*)(HINSTANCE, LPCSTR, UINT);
-    static const ExtractIconAFn Extract = SystemProc<ExtractIconAFn>(L"shell32.dll", "ExtractIconA");
-    if (!Extract) return nullptr;
-    HICON Icon = Extract(::GetModuleHandleW(nullptr), File.c_str(), Index);
-    // 1 means "not an icon file": no picture either.
-    if (reinterpret_cast<uintptr_t>(Icon) <= 1) return nullptr;
-    return Icon;
 }
 
 }  // namespace WinApi
