@@ -69,8 +69,7 @@ struct PropertySection {
 const PropertySection PropertySections[] = {
     {"PathRef", &TSlotProperties::Reference, nullptr},  {"Args", &TSlotProperties::Arguments, nullptr},
     {"WorkDir", &TSlotProperties::Folder, nullptr},     {"ShowCmd", nullptr, &TSlotProperties::Show},
-    {"RunAs", nullptr, &TSlotProperties::RunAs},        {"IconFile", &TSlotProperties::IconFile, nullptr},
-    {"IconIndex", nullptr, &TSlotProperties::IconIndex},
+    {"RunAs", nullptr, &TSlotProperties::RunAs},
 };
 
 // Whether Name ends in Suffix, ASCII letters in any case.
@@ -230,11 +229,8 @@ void TForm1::LoadState() {
 }
 
 void TForm1::ShowSlot(int Slot) {
-    const TSlotProperties& P = SlotProps[Slot];
     TIcon Icon;
-    if (P.IconFile.empty()) Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0, ID[Slot]->IconImageSize());
-    else
-        Icon.ExtractFrom(ResolveProgram(P.IconFile).Path, static_cast<unsigned>(P.IconIndex), ID[Slot]->IconImageSize());
+    Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0, ID[Slot]->IconImageSize());
     ID[Slot]->SetIcon(&Icon);
     ID[Slot]->Hint = SlotHint[Slot];
 }

@@ -24,10 +24,8 @@ struct TSlotProperties {
     AnsiString Reference;
     AnsiString Arguments;
     AnsiString Folder;
-    AnsiString IconFile;  // empty: the program's own icon
     int32_t Show = ssNormal;
     int32_t RunAs = 0;
-    int32_t IconIndex = 0;
 
     TLaunchOptions Launch() const;
 };

@@ -71,8 +71,7 @@ std::string File(const std::string& Extra = "") {
 
 const std::string AllSet = "[PathRef]\r\n2=" + Bracketed(".\\tools\\x.exe") + "\r\n[Args]\r\n1=" +
                            Bracketed(" --p \"A B\" ") + "\r\n[WorkDir]\r\n1=" + Bracketed("C:\\Work") +
-                           "\r\n[ShowCmd]\r\n1=2\r\n2=1\r\n[RunAs]\r\n2=1\r\n[IconFile]\r\n1=" +
-                           Bracketed("C:\\Tools\\editor.exe") + "\r\n[IconIndex]\r\n1=3\r\n";
+                           "\r\n[ShowCmd]\r\n1=2\r\n2=1\r\n[RunAs]\r\n2=1\r\n";
 
 TEST_F(SlotProperties, AFileWithoutPropertiesIsSavedByteForByte) {
     Load(File());
@@ -89,8 +88,6 @@ TEST_F(SlotProperties, EachSectionLoadsIntoItsSlotAndSavesBackUnchanged) {
     EXPECT_EQ(A.Folder, "C:\\Work");
     EXPECT_EQ(A.Show, ssMaximized);
     EXPECT_EQ(A.RunAs, 0);
-    EXPECT_EQ(A.IconFile, "C:\\Tools\\editor.exe");
-    EXPECT_EQ(A.IconIndex, 3);
     const TSlotProperties& B = Form1->SlotPropertiesOf(2);
     EXPECT_EQ(B.Reference, ".\\tools\\x.exe");
     EXPECT_EQ(B.Show, ssMinimized);
@@ -168,17 +165,17 @@ TEST_F(SlotProperties, AMissingFolderIsNamedAndARefusedElevationShowsNothing) {
     EXPECT_EQ(Form1->SlotStateOf(2), 1);
 }
 
-TEST_F(SlotProperties, TheIconComesFromTheChosenFileAndDeleteForgetsEveryProperty) {
+TEST_F(SlotProperties, TheRelativeSlotsIconComesFromWhereItResolvesAndDeleteForgetsEveryProperty) {
     Load(File(AllSet));
     EXPECT_EQ(HostForms::Get().IconLookups,
               (std::vector<std::string>{"C:\\Tools\\editor.exe", "Q:\\Quonta\\tools\\x.exe"}));
     HostForms::Get().MessageBoxAnswers = {idc::Yes};
     Form1->DeleteClick(1);
     Form1->DeleteClick(2);
-    EXPECT_EQ(Form1->SlotPropertiesOf(1).IconFile, "");
+    EXPECT_EQ(Form1->SlotPropertiesOf(1).Folder, "");
     EXPECT_EQ(Form1->SlotPropertiesOf(1).Arguments, "");
     const std::string F = Saved();
-    for (const char* Section : {"[PathRef]", "[Args]", "[WorkDir]", "[ShowCmd]", "[RunAs]", "[IconFile]", "[IconIndex]"})
+    for (const char* Section : {"[PathRef]", "[Args]", "[WorkDir]", "[ShowCmd]", "[RunAs]"})
         EXPECT_EQ(F.find(Section), std::string::npos) << Section;
 }
 
