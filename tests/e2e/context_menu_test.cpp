@@ -89,7 +89,8 @@ TEST(ContextMenu, KeyboardAndRightClickOpenOneMenuEach) {
     ASSERT_TRUE(WaitForMenus(Run.ProcessId(), 1, Menus)) << Menus.size() << " menus after a right click";
     ASSERT_EQ(KeyboardMenuHeights.size(), 2u);
     EXPECT_EQ(KeyboardMenuHeights[0], KeyboardMenuHeights[1]) << "both keys open the same menu";
-    EXPECT_GT(KeyboardMenuHeights[0], 3 * Menus[0].Height()) << "the keys open the main menu, the click the slot's";
+    // The slot's menu holds two items (ﾌﾟﾛﾊﾟﾃｨ, 削除), the main menu five and two separators.
+    EXPECT_GT(KeyboardMenuHeights[0], 2 * Menus[0].Height()) << "the keys open the main menu, the click the slot's";
     EXPECT_EQ(Menus[0].Bounds.left, At.x);
     EXPECT_EQ(Menus[0].Bounds.top, At.y);
     PressKey(VK_ESCAPE);
