@@ -71,19 +71,35 @@ bool EndsWithNoCase(const std::wstring& Name, const wchar_t* Suffix) {
 }
 
 // The file-name part of a path less its last four bytes (".exe"), without a
-// lead byte that the cut would leave alone.
-AnsiString DisplayName(const AnsiString& Path) {
-    size_t Sep = LastDelimiter("\\:", Path);
-    AnsiString Name = Sep == AnsiString::npos ? Path : Path.substr(Sep + 1);
+// lead byte that the cut would leave alone; of a path kept whole, less its
+// last four UTF-16 units, without a high surrogate whose pair the cut took.
+TText DisplayName(const TText& Path) {
+    if (!Path.IsWide()) {
+        const AnsiString& P = Path.Ansi();
+        size_t Sep = LastDelimiter("\\:", P);
+        AnsiString Name = Sep == AnsiString::npos ? P : P.substr(Sep + 1);
+        if (Name.size() <= 4) return {};
+        Name.resize(Name.size() - 4);
+        size_t I = 0;
+        while (I < Name.size()) I += (IsLeadByte(static_cast<unsigned char>(Name[I])) ? 2 : 1);
+        if (I > Name.size()) Name.pop_back();
+        return TText::FromAnsi(Name);
+    }
+    const std::wstring P = Path.Wide();
+    const size_t Sep = P.find_last_of(L"\\:");
+    std::wstring Name = Sep == std::wstring::npos ? P : P.substr(Sep + 1);
     if (Name.size() <= 4) return {};
     Name.resize(Name.size() - 4);
-    size_t I = 0;
-    while (I < Name.size()) I += (IsLeadByte(static_cast<unsigned char>(Name[I])) ? 2 : 1);
-    if (I > Name.size()) Name.pop_back();
-    return Name;
+    if (Name.back() >= 0xD800 && Name.back() <= 0xDBFF) Name.pop_back();
+    return TText::FromWide(Name);
 }
 
 }  // namespace
+
+const TForm1::TSlotTextField TForm1::SlotTextFields[2] = {
+    {"Path", &TForm1::SlotPath},
+    {"Hint", &TForm1::SlotHint},
+};
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
     BeginLoading();
@@ -169,14 +185,16 @@ void TForm1::FormCreate(TObject*) { LoadState(); }
 
 void TForm1::LoadState() {
     Ini->LoadPlacement(Window, "Form", Form1);
-    TabSheet1->SetCaption(Ini->ReadText(TabSetting, "Tab1", "1"));
-    TabSheet2->SetCaption(Ini->ReadText(TabSetting, "Tab2", "2"));
-    TabSheet3->SetCaption(Ini->ReadText(TabSetting, "Tab3", "3"));
+    TTabSheet* Sheets[] = {TabSheet1, TabSheet2, TabSheet3};
+    for (int P = 0; P < 3; ++P)
+        Sheets[P]->SetCaptionText(Ini->ReadWholeText(TabSetting, "Tab" + Key(P + 1), Key(P + 1)));
     PageControl1->SetTabPosition(Ini->ReadText(TabSetting, "TabPos", "tpTop") == "tpTop" ? tpTop : tpBottom);
     for (int N = 1; N <= SlotCount; ++N) {
         SlotState[N] = Ini->ReadInt("State", Key(N), 0);
-        SlotPath[N] = Ini->ReadText("Path", Key(N), SlotPath[N]);
-        SlotHint[N] = Ini->ReadText("Hint", Key(N), SlotHint[N]);
+        for (const TSlotTextField& F : SlotTextFields) {
+            TText& Value = (this->*F.Values)[N];
+            Value = Ini->ReadWholeText(F.Section, Key(N), Value.Ansi());
+        }
         if (SlotState[N] == 1) ShowSlot(N);
     }
 }
@@ -185,24 +203,27 @@ void TForm1::ShowSlot(int Slot) {
     TIcon Icon;
     Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0);
     ID[Slot]->SetIcon(&Icon);
-    ID[Slot]->Hint = SlotHint[Slot];
+    ID[Slot]->Hint = SlotHint[Slot].Wide();
 }
 
 void TForm1::FormCloseQuery(TObject*, bool&) {
-    // The 57 writes reach the file in one step: a program killed during the
+    // The writes reach the file in one step: a program killed during the
     // save leaves the old file or the new one, never a part of either.
     Ini->BeginUpdate();
     try {
+        TTabSheet* Sheets[] = {TabSheet1, TabSheet2, TabSheet3};
         Ini->SavePlacement(Window, "Form", Form1);
-        Ini->WriteText(TabSetting, "Tab1", TabSheet1->Caption());
-        Ini->WriteText(TabSetting, "Tab2", TabSheet2->Caption());
-        Ini->WriteText(TabSetting, "Tab3", TabSheet3->Caption());
+        for (int P = 0; P < 3; ++P) Ini->WriteText(TabSetting, "Tab" + Key(P + 1), Sheets[P]->Caption());
         Ini->WriteText(TabSetting, "TabPos", PageControl1->TabPosition() == tpBottom ? "tpBottom" : "tpTop");
         for (int N = 1; N <= SlotCount; ++N) {
             Ini->WriteInt("State", Key(N), SlotState[N]);
-            Ini->WriteText("Path", Key(N), SlotPath[N]);
-            Ini->WriteText("Hint", Key(N), SlotHint[N]);
+            for (const TSlotTextField& F : SlotTextFields) Ini->WriteText(F.Section, Key(N), (this->*F.Values)[N].Ansi());
         }
+        // The whole forms come after all of the old keys, so that a file made
+        // afresh holds the old sections first, as an older Quonta makes them.
+        for (int P = 0; P < 3; ++P) Ini->WriteWholeEntry(TabSetting, "Tab" + Key(P + 1), Sheets[P]->CaptionText());
+        for (const TSlotTextField& F : SlotTextFields)
+            for (int N = 1; N <= SlotCount; ++N) Ini->WriteWholeEntry(F.Section, Key(N), (this->*F.Values)[N]);
     } catch (...) {
         Ini->CancelUpdate();
         throw;
@@ -223,15 +244,17 @@ void TForm1::ID1Click(TObject* Sender) {
     }
 }
 
-void TForm1::RegisterSlot(TIconButton* Button, const AnsiString& F) {
+void TForm1::RegisterSlot(TIconButton* Button, const std::wstring& F) {
     const int N = Button->Tag;
+    const TText Path = PathText(F);
+    const TText Hint = DisplayName(Path);
     TIcon Icon;
-    Icon.ExtractFrom(ResolveProgram(F).Path, 0);
-    Button->Hint = DisplayName(F);
+    Icon.ExtractFrom(ResolveProgram(Path).Path, 0);
+    Button->Hint = Hint.Wide();
     Button->SetIcon(&Icon);
-    SlotPath[N] = F;
+    SlotPath[N] = Path;
     SlotState[N] = 1;
-    SlotHint[N] = Button->Hint;
+    SlotHint[N] = Hint;
 }
 
 void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files) {
@@ -243,15 +266,12 @@ void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files
     // dropped files included: the slot must not change under the dialog.
     if (!AcceptsInput()) return;
     if (SlotState[N] == 1) {
-        std::vector<AnsiString> Arguments;
-        // A path the code page cannot hold raises before anything starts.
-        for (const std::wstring& F : Files) Arguments.push_back(AnsiPath(F));
-        StartProgram(ResolveProgram(SlotPath[N]), Arguments);
+        StartProgram(ResolveProgram(SlotPath[N]), Files);
     } else if (SlotState[N] == 0) {
         for (const std::wstring& F : Files) {
             const std::wstring Target = EndsWithNoCase(F, L".lnk") ? ShortcutTarget(F) : F;
             if (!EndsWithNoCase(Target, L".exe") || !IsExistingFile(Target)) continue;
-            RegisterSlot(Button, AnsiPath(Target));
+            RegisterSlot(Button, Target);
             return;
         }
     }
@@ -264,8 +284,8 @@ void TForm1::DeleteClick(int Slot) {
     ID[Slot]->SetIcon(nullptr);
     ID[Slot]->Hint.clear();
     SlotState[Slot] = 0;
-    SlotPath[Slot].clear();
-    SlotHint[Slot].clear();
+    SlotPath[Slot] = TText();
+    SlotHint[Slot] = TText();
 }
 
 void TForm1::settingClick(TObject*) {
@@ -282,9 +302,9 @@ void TForm1::Help1Click(TObject*) {
     // open-file dialog moves that while the user browses: the help file ships
     // beside the program, so name it there. The quit request at the end uses
     // the same name.
-    AnsiString Exe = ExeFileName();
-    size_t Dir = LastDelimiter("\\:", Exe);
-    Application->HelpFile = (Dir == AnsiString::npos ? AnsiString() : Exe.substr(0, Dir + 1)) + "quonta.hlp";
+    const std::wstring Exe = ExeFileName();
+    const size_t Dir = Exe.find_last_of(L"\\:");
+    Application->HelpFile = (Dir == std::wstring::npos ? std::wstring() : Exe.substr(0, Dir + 1)) + L"quonta.hlp";
     Application->HelpCommand(help::Contents, 0);
 }
 

@@ -55,17 +55,28 @@ public:
     void Exit1Click(TObject* Sender);
 
     int32_t SlotStateOf(int Slot) const { return SlotState[static_cast<size_t>(Slot)]; }
-    const AnsiString& SlotPathOf(int Slot) const { return SlotPath[static_cast<size_t>(Slot)]; }
-    const AnsiString& SlotHintOf(int Slot) const { return SlotHint[static_cast<size_t>(Slot)]; }
+    const TText& SlotPathOf(int Slot) const { return SlotPath[static_cast<size_t>(Slot)]; }
+    const TText& SlotHintOf(int Slot) const { return SlotHint[static_cast<size_t>(Slot)]; }
 
 private:
     void LoadState();
     void ShowSlot(int Slot);
-    void RegisterSlot(TIconButton* Button, const AnsiString& Path);
+    void RegisterSlot(TIconButton* Button, const std::wstring& Path);
+
+    // Texts of the slots: bytes as the settings file gave them, or whole as
+    // the system gave them (Texts.h).
+    using TSlotTexts = std::array<TText, SlotCount + 1>;
+    // Each of the slot table's texts with the section that keeps it, in the
+    // order a slot's keys are written.
+    struct TSlotTextField {
+        const char* Section;
+        TSlotTexts TForm1::*Values;
+    };
+    static const TSlotTextField SlotTextFields[2];
 
     std::array<int32_t, SlotCount + 1> SlotState{};
-    std::array<AnsiString, SlotCount + 1> SlotPath;
-    std::array<AnsiString, SlotCount + 1> SlotHint;
+    TSlotTexts SlotPath;
+    TSlotTexts SlotHint;
 };
 
 extern TForm1* Form1;

@@ -77,9 +77,9 @@ TFormSet::TFormSet(TComponent* AOwner) : TForm(AOwner, L"TFormSet") {
 }
 
 void TFormSet::FormCreate(TObject*) {
-    Edit1->SetText(Form1->TabSheet1->Caption());
-    Edit2->SetText(Form1->TabSheet2->Caption());
-    Edit3->SetText(Form1->TabSheet3->Caption());
+    Edit1->SetText(Form1->TabSheet1->CaptionText());
+    Edit2->SetText(Form1->TabSheet2->CaptionText());
+    Edit3->SetText(Form1->TabSheet3->CaptionText());
     TabCon->SetTabPosition(Form1->PageControl1->TabPosition());
     if (TabCon->TabPosition() == tpBottom) {
         RadioButton1->SetChecked(false);
@@ -97,9 +97,9 @@ void TFormSet::RadioButton2Click(TObject*) { TabCon->SetTabPosition(tpBottom); }
 void TFormSet::BitBtn2Click(TObject*) { Close(); }
 
 void TFormSet::BitBtn1Click(TObject*) {
-    Form1->TabSheet1->SetCaption(Edit1->Text());
-    Form1->TabSheet2->SetCaption(Edit2->Text());
-    Form1->TabSheet3->SetCaption(Edit3->Text());
+    Form1->TabSheet1->SetCaptionText(Edit1->Text());
+    Form1->TabSheet2->SetCaptionText(Edit2->Text());
+    Form1->TabSheet3->SetCaptionText(Edit3->Text());
     Form1->PageControl1->SetTabPosition(TabCon->TabPosition());
     Close();
 }

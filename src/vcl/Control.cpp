@@ -243,26 +243,14 @@ void TControl::SetTabStop(bool Value) {
     TabStopChanged();
 }
 
-void TControl::SetCaption(const AnsiString& Value) {
-    if (!FCaptionIsWide && Value == FCaption) return;
+void TControl::SetCaptionText(const TText& Value) {
+    if (Value == FCaption) return;
     FCaption = Value;
-    FCaptionW.clear();
-    FCaptionIsWide = false;
     CaptionChanged();
 }
-
-void TControl::SetCaptionW(const std::wstring& Value) {
-    if (FCaptionIsWide && Value == FCaptionW) return;
-    FCaptionW = Value;
-    FCaption = WideToAnsi(Value);
-    FCaptionIsWide = true;
-    CaptionChanged();
-}
-
-std::wstring TControl::CaptionW() const { return FCaptionIsWide ? FCaptionW : AnsiToWide(FCaption); }
 
 void TControl::SetName(const AnsiString& Value) {
-    if ((FControlStyle & csSetCaption) && !FCaptionIsWide && FCaption == Name) SetCaption(Value);
+    if ((FControlStyle & csSetCaption) && !FCaption.IsWide() && FCaption.Ansi() == Name) SetCaption(Value);
     Name = Value;
 }
 

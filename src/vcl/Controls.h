@@ -16,6 +16,7 @@
 #include "Classes.h"
 #include "Graphics.h"
 #include "Scaling.h"
+#include "Texts.h"
 #include "Types.h"
 
 class TControl;
@@ -128,8 +129,8 @@ public:
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor Value) { FCursor = Value; }
 
-    // The tooltip text, ANSI data; plain store.
-    AnsiString Hint;
+    // The tooltip text, whole; plain store.
+    std::wstring Hint;
     int HelpContext = 0;
     // With ParentShowHint the parent's setting counts; setting ShowHint
     // switches ParentShowHint off.
@@ -172,13 +173,17 @@ public:
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool Value);
 
-    // Caption as data: the bytes given, returned unchanged, shown converted from
-    // the ANSI code page. SetCaptionW gives a fixed text of the program itself.
-    const AnsiString& Caption() const { return FCaption; }
-    void SetCaption(const AnsiString& Value);
-    void SetCaptionW(const std::wstring& Value);
+    // Caption as data: bytes given are returned unchanged and shown converted
+    // from the ANSI code page; wide text (a fixed text of the program, or what
+    // the user typed) is kept whole, and Caption gives its ANSI form.
+    const AnsiString& Caption() const { return FCaption.Ansi(); }
+    void SetCaption(const AnsiString& Value) { SetCaptionText(TText::FromAnsi(Value)); }
+    void SetCaptionW(const std::wstring& Value) { SetCaptionText(TText::FromWide(Value)); }
+    const TText& CaptionText() const { return FCaption; }
+    // A caption equal to the one there changes nothing.
+    void SetCaptionText(const TText& Value);
     // The text as the window shows it.
-    std::wstring CaptionW() const;
+    std::wstring CaptionW() const { return FCaption.Wide(); }
 
     // The parent's font has changed: a control with ParentFont takes it.
     void TakeParentFont();
@@ -264,9 +269,7 @@ private:
     int FTabOrder = -1;
     uint32_t FTabOrderStamp = 0;
     bool FTabStop = false;
-    AnsiString FCaption;
-    std::wstring FCaptionW;
-    bool FCaptionIsWide = false;
+    TText FCaption;
     bool FLeftPressed = false;
     bool FClickBegun = false;
     bool FTakingParentFont = false;

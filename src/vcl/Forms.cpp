@@ -195,7 +195,7 @@ void TForm::WndProc(TMessage& Message) {
         case wm::Notify:
             if (WinApi::AnswerToolTipText(Message, [](TWindowHandle Tool) {
                     TWinControl* C = TWinControl::FromHandle(Tool);
-                    return C ? AnsiToWide(C->Hint) : std::wstring();
+                    return C ? C->Hint : std::wstring();
                 }))
                 return;
             break;

@@ -114,7 +114,8 @@ public:
     // The form whose window is the active one, or none.
     TForm* ActiveForm() const;
 
-    AnsiString HelpFile;
+    // Whole: the program's folder may lie beyond the ANSI code page.
+    std::wstring HelpFile;
     // Asks the system's help for HelpFile (WinHelp, e.g. help::Contents).
     void HelpCommand(unsigned Command, uintptr_t Data);
     TWindowHandle Handle();

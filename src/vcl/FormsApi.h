@@ -56,7 +56,7 @@ bool IsDialogMessage(TWindowHandle Dialog, void* Msg);
 // The top-level window that a queued message's window belongs to, or none.
 TWindowHandle MessageRootWindow(void* Msg);
 void PostQuitMessage();
-void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintptr_t Data);
+void WinHelp(TWindowHandle Wnd, const std::wstring& File, unsigned Command, uintptr_t Data);
 
 // Tooltips: one window for the application; each tool's text is asked for
 // when it is about to show, so a control's Hint needs no syncing.
@@ -70,8 +70,8 @@ bool AnswerToolTipText(TMessage& Message, const std::function<std::wstring(TWind
 // when it lacks Family; empty when it has neither.
 std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset);
 
-// Shell: the icon with that index in a file, or none; ExtractIconA gives it
+// Shell: the icon with that index in a file, or none; ExtractIconW gives it
 // at the system's large icon size (LargeIconSize at 96 dots per inch).
-TIconHandle ExtractIcon(const std::string& File, unsigned Index);
+TIconHandle ExtractIcon(const std::wstring& File, unsigned Index);
 
 }  // namespace WinApi

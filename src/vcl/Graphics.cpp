@@ -143,7 +143,7 @@ TIconHandle TIcon::ReleaseHandle() {
     return H;
 }
 
-void TIcon::ExtractFrom(const AnsiString& File, unsigned Index) { SetHandle(WinApi::ExtractIcon(File, Index)); }
+void TIcon::ExtractFrom(const std::wstring& File, unsigned Index) { SetHandle(WinApi::ExtractIcon(File, Index)); }
 
 void TCanvas::DrawIcon(int X, int Y, const TIcon& Icon, int Width, int Height) {
     WinApi::DrawIconEx(FHandle, X, Y, Icon.Handle(), Width, Height, 0, nullptr, WinApi::DI_NORMAL_FLAGS);

@@ -96,14 +96,14 @@ public:
     // Copies Source's image (none makes this icon empty). Source keeps its own
     // and may be freed at once; a source whose handle is no icon leaves this empty.
     void Assign(const TIcon* Source);
-    // Takes ownership of a native icon, as ExtractIconA returns it. A handle
-    // that is not an icon (ExtractIconA's 1 for "no icons") is not kept.
+    // Takes ownership of a native icon, as ExtractIconW returns it. A handle
+    // that is not an icon (ExtractIconW's 1 for "no icons") is not kept.
     void SetHandle(TIconHandle Value);
     // Gives up the handle without destroying it.
     TIconHandle ReleaseHandle();
     // Takes the icon with that index out of a program or icon file (the
     // shell's ExtractIcon); none found leaves the icon empty.
-    void ExtractFrom(const AnsiString& File, unsigned Index);
+    void ExtractFrom(const std::wstring& File, unsigned Index);
 
 private:
     TIconHandle FHandle = nullptr;

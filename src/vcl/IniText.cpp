@@ -215,3 +215,43 @@ std::string IniStoreValue(const std::string& Text, const AnsiString& SectionName
     Out.append(Entry);
     return Out;
 }
+
+std::string IniDeleteValue(const std::string& Text, const AnsiString& SectionName, const AnsiString& KeyName) {
+    const AnsiString Section = TrimName(SectionName);
+    const AnsiString Key = TrimName(KeyName);
+    bool InSection = false;
+    size_t HeaderAt = 0, SectionEnd = Text.size();
+    size_t EntryAt = std::string::npos, EntryEnd = 0;
+    size_t OtherEntries = 0;
+    for (size_t Pos = 0; Pos < Text.size();) {
+        const size_t LineStart = Pos;
+        Line L = LineAt(Text, Pos);
+        Pos = L.Next;
+        Parsed P = ParseLine(Text, L);
+        if (P.What == Parsed::Header) {
+            if (InSection) {
+                SectionEnd = LineStart;
+                break;
+            }
+            if (SameName(Text, P.NameBegin, P.NameEnd, Section)) {
+                InSection = true;
+                HeaderAt = LineStart;
+            }
+            continue;
+        }
+        if (!InSection || P.What != Parsed::Entry) continue;
+        if (EntryAt == std::string::npos && SameName(Text, P.NameBegin, P.NameEnd, Key)) {
+            EntryAt = LineStart;
+            EntryEnd = L.Next;
+        } else {
+            ++OtherEntries;
+        }
+    }
+    if (EntryAt == std::string::npos) return Text;
+    std::string Out = Text;
+    if (OtherEntries == 0)
+        Out.erase(HeaderAt, SectionEnd - HeaderAt);
+    else
+        Out.erase(EntryAt, EntryEnd - EntryAt);
+    return Out;
+}

@@ -9,6 +9,7 @@
 
 #include "Classes.h"
 #include "LaunchApi.h"
+#include "Texts.h"
 
 // The longest command line the system passes to a new process, in characters,
 // its terminating null included.
@@ -18,12 +19,12 @@ constexpr size_t MaxCommandLine = 32767;
 // found once: the icon of a slot, the check that its program is there and its
 // start all take it from here.
 struct TProgramTarget {
-    AnsiString Path;  // the reference as the system is to read it: today as stored
+    std::wstring Path;  // the reference as the system is to read it: today as stored
     // Something is at Path: a program, or a file or folder that cannot start,
     // which is then what fails to start rather than a search's other find.
     bool Exists = false;
 };
-TProgramTarget ResolveProgram(const AnsiString& Reference);
+TProgramTarget ResolveProgram(const TText& Reference);
 
 // How Target starts with Arguments after it. A reference that names an
 // existing file starts exactly that file, with its quoted path as the command
@@ -31,14 +32,15 @@ TProgramTarget ResolveProgram(const AnsiString& Reference);
 // "C:\with.exe" before "C:\with blank\tool.exe". Any other reference (a
 // command line written by hand, with quotes and arguments) is the command
 // line as it stands.
-TProcessStart ProcessStartOf(const TProgramTarget& Target, const std::vector<AnsiString>& Arguments = {});
+TProcessStart ProcessStartOf(const TProgramTarget& Target, const std::vector<std::wstring>& Arguments = {});
 
 // CommandLine followed by each of Paths, in order, as a blank and the path in
-// double quotes. A path that would take the whole past Limit characters (the
-// null included) is left out; the later ones that still fit are not.
-AnsiString WithArguments(const AnsiString& CommandLine, const std::vector<AnsiString>& Paths,
-                         size_t Limit = MaxCommandLine);
+// double quotes. A path that would take the whole past Limit characters
+// (UTF-16 units, the null included) is left out; the later ones that still
+// fit are not.
+std::wstring WithArguments(const std::wstring& CommandLine, const std::vector<std::wstring>& Paths,
+                           size_t Limit = MaxCommandLine);
 
 // Starts Target with Arguments (ProcessStartOf) and returns at once; a
 // program that cannot start is no failure, and nothing of the process is kept.
-void StartProgram(const TProgramTarget& Target, const std::vector<AnsiString>& Arguments = {});
+void StartProgram(const TProgramTarget& Target, const std::vector<std::wstring>& Arguments = {});

@@ -3,12 +3,15 @@
 // (host/HostLaunch.h).
 #pragma once
 
+#include <string>
+
 #include "Classes.h"
 
-// What the system is asked to start (CreateProcessA's first two arguments).
+// What the system is asked to start (CreateProcessW's first two arguments),
+// whole: a path beyond the ANSI code page starts as it is.
 struct TProcessStart {
-    AnsiString ApplicationName;  // empty: the system finds the program in CommandLine by its own rules
-    AnsiString CommandLine;
+    std::wstring ApplicationName;  // empty: the system finds the program in CommandLine by its own rules
+    std::wstring CommandLine;
 };
 
 namespace WinApi {

@@ -109,16 +109,16 @@ void TCustomEdit::CreateWnd() {
     WinApi::EditRemoveLimit(Handle());
 }
 
-AnsiString TCustomEdit::Text() const {
+TText TCustomEdit::Text() const {
     if (HandleAllocated()) {
         TWindowHandle H = const_cast<TCustomEdit*>(this)->Handle();
-        if (WinApi::EditModified(H)) return WideToAnsi(WinApi::GetWindowTextW(H));
+        if (WinApi::EditModified(H)) return TText::FromWide(WinApi::GetWindowTextW(H));
     }
-    return Caption();
+    return CaptionText();
 }
 
-void TCustomEdit::SetText(const AnsiString& Value) {
-    SetCaption(Value);
+void TCustomEdit::SetText(const TText& Value) {
+    SetCaptionText(Value);
     // The stored caption may equal Value while the window holds what the user typed.
     if (HandleAllocated()) WinApi::EditSetText(Handle(), CaptionW());
 }

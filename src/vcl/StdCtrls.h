@@ -38,11 +38,11 @@ class TCustomEdit : public TWinControl {
 public:
     explicit TCustomEdit(TComponent* AOwner);
 
-    // The text as the user left it: what the window holds once the user has
-    // typed, the bytes given to SetText until then (so that text the ANSI
-    // code page cannot show survives untouched).
-    AnsiString Text() const;
-    void SetText(const AnsiString& Value);
+    // The text as the user left it: what the window holds, whole, once the
+    // user has typed; what was given to SetText until then (so that bytes the
+    // ANSI code page cannot show survive untouched).
+    TText Text() const;
+    void SetText(const TText& Value);
 
 protected:
     void CreateParams(TCreateParams& Params) override;

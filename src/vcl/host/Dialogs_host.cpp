@@ -1,6 +1,4 @@
 #include "../Dialogs.h"
-#include "../ShellFiles.h"
-#include "../SysUtils.h"
 #include "HostDialogs.h"
 
 HostDialogs& HostDialogs::Get() {
@@ -15,11 +13,9 @@ bool TOpenDialog::Execute(TWindowHandle ParentWnd) {
     D.OfferedNames.push_back(FileName);
     D.Owners.push_back(ParentWnd);
     if (D.Choices.empty()) return false;
-    const AnsiString Choice = D.Choices.front();
+    const std::wstring Choice = D.Choices.front();
     D.Choices.pop_front();
     if (Choice.empty()) return false;
-    // The system's dialog hands back wide text, which takes the same way into
-    // the code page as on Windows.
-    FileName = AnsiPath(AnsiToWide(Choice));
+    FileName = Choice;
     return true;
 }

@@ -147,9 +147,8 @@ bool IsDialogMessage(TWindowHandle, void*) { return false; }
 TWindowHandle MessageRootWindow(void*) { return nullptr; }
 void PostQuitMessage() { HostForms::Get().QuitPosted = true; }
 
-void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintptr_t Data) {
-    HostGui::Get().Record("WinHelpA", Wnd, {static_cast<intptr_t>(Command), static_cast<intptr_t>(Data)},
-                          std::wstring(File.begin(), File.end()));
+void WinHelp(TWindowHandle Wnd, const std::wstring& File, unsigned Command, uintptr_t Data) {
+    HostGui::Get().Record("WinHelpW", Wnd, {static_cast<intptr_t>(Command), static_cast<intptr_t>(Data)}, File);
 }
 
 TWindowHandle CreateToolTip(TWindowHandle Owner) {
@@ -172,7 +171,7 @@ std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset) {
     return Family;
 }
 
-TIconHandle ExtractIcon(const std::string& File, unsigned Index) {
+TIconHandle ExtractIcon(const std::wstring& File, unsigned Index) {
     auto& F = HostForms::Get();
     F.IconLookups.push_back(File);
     if (Index != 0) return nullptr;

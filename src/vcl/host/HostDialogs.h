@@ -9,12 +9,11 @@
 #include "Types.h"
 
 struct HostDialogs {
-    // Paths the next dialogs return, first first, as ANSI bytes that the
-    // dialog hands over in UTF-16; an empty one cancels. With none left the
-    // dialog is cancelled.
-    std::deque<std::string> Choices;
+    // Paths the next dialogs return, first first; an empty one cancels. With
+    // none left the dialog is cancelled.
+    std::deque<std::wstring> Choices;
     // FileName as each dialog found it when it opened.
-    std::vector<std::string> OfferedNames;
+    std::vector<std::wstring> OfferedNames;
     // The window each dialog belonged to.
     std::vector<TWindowHandle> Owners;
 

@@ -23,8 +23,8 @@ struct HostForms {
     };
     std::vector<Box> MessageBoxes;
     // Icons that ExtractIcon finds, by file.
-    std::map<std::string, TIconHandle> FileIcons;
-    std::vector<std::string> IconLookups;
+    std::map<std::wstring, TIconHandle> FileIcons;
+    std::vector<std::wstring> IconLookups;
     bool QuitPosted = false;
 
     static HostForms& Get();

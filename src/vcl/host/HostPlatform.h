@@ -5,7 +5,7 @@
 #include <vector>
 
 struct HostPlatform {
-    std::string ExeFileName = "C:\\Program Files\\Quonta\\quonta.exe";
+    std::wstring ExeFileName = L"C:\\Program Files\\Quonta\\quonta.exe";
     std::string WindowsDirectory = "C:\\WINDOWS";
     unsigned CodePage = 932;  // 932 (Shift-JIS) or 1252 (single-byte)
 

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "../Dialogs.h"
-#include "../ShellFiles.h"
-#include "../SysUtils.h"
 #include "SystemDll.h"
 
 bool TOpenDialog::Execute(TWindowHandle ParentWnd) {
@@ -17,8 +15,7 @@ bool TOpenDialog::Execute(TWindowHandle ParentWnd) {
     Filter0.push_back(L'\0');
 
     std::vector<wchar_t> Buffer(MAX_PATH, L'\0');
-    std::wstring Initial = AnsiToWide(FileName);
-    lstrcpynW(Buffer.data(), Initial.c_str(), MAX_PATH);
+    lstrcpynW(Buffer.data(), FileName.c_str(), MAX_PATH);
 
     OPENFILENAMEW Ofn{};
     Ofn.lStructSize = sizeof Ofn;
@@ -32,6 +29,6 @@ bool TOpenDialog::Execute(TWindowHandle ParentWnd) {
     using GetOpenFileNameWFn = BOOL(WINAPI*)(OPENFILENAMEW*);
     static const GetOpenFileNameWFn Open = SystemProc<GetOpenFileNameWFn>(L"comdlg32.dll", "GetOpenFileNameW");
     if (!Open || !Open(&Ofn)) return false;
-    FileName = AnsiPath(Buffer.data());
+    FileName = Buffer.data();
     return true;
 }

@@ -194,8 +194,8 @@ TWindowHandle MessageRootWindow(void* Msg) {
 
 void PostQuitMessage() { ::PostQuitMessage(0); }
 
-void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintptr_t Data) {
-    ::WinHelpA(H(Wnd), File.c_str(), Command, Data);
+void WinHelp(TWindowHandle Wnd, const std::wstring& File, unsigned Command, uintptr_t Data) {
+    ::WinHelpW(H(Wnd), File.c_str(), Command, Data);
 }
 
 TWindowHandle CreateToolTip(TWindowHandle Owner) {
@@ -257,9 +257,9 @@ std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset) {
     return Found;
 }
 
-TIconHandle ExtractIcon(const std::string& File, unsigned Index) {
-    using ExtractIconAFn = HICON(WINAPI*)(HINSTANCE, LPCSTR, UINT);
-    static const ExtractIconAFn Extract = SystemProc<ExtractIconAFn>(L"shell32.dll", "ExtractIconA");
+TIconHandle ExtractIcon(const std::wstring& File, unsigned Index) {
+    using ExtractIconWFn = HICON(WINAPI*)(HINSTANCE, LPCWSTR, UINT);
+    static const ExtractIconWFn Extract = SystemProc<ExtractIconWFn>(L"shell32.dll", "ExtractIconW");
     if (!Extract) return nullptr;
     HICON Icon = Extract(::GetModuleHandleW(nullptr), File.c_str(), Index);
     // 1 means "not an icon file": no picture either.
