@@ -204,6 +204,63 @@ TEST_F(IniContract, ReadReturnsAtMost1023Bytes) {
     EXPECT_EQ(Ini.ReadString("S", "double", ""), Double.substr(0, 1022));
 }
 
+TEST_F(IniContract, ALargerBufferReadsALongValueWholeAndCutsOnlyWhereItEnds) {
+    AnsiString P = Folder.Path("long.ini");
+    TIniFile Ini(P);
+    const std::string Long(300000, 'x');
+    std::string Double;
+    for (int I = 0; I < 1500; ++I) Double += "\x82\xA0";  // 3000 bytes of "あ"
+    Ini.WriteString("S", "long", Long);
+    Ini.WriteString("S", "double", Double);
+    EXPECT_EQ(Ini.ReadString("S", "long", "", Long.size() + 1), Long);
+    EXPECT_EQ(Ini.ReadString("S", "long", "", Long.size()), Long.substr(0, Long.size() - 1));
+    EXPECT_EQ(Ini.ReadString("S", "long", ""), Long.substr(0, 1023));
+    EXPECT_EQ(Ini.ReadString("S", "double", "", 3001), Double);
+    // 1999 bytes would split a character: 1998 come back.
+    EXPECT_EQ(Ini.ReadString("S", "double", "", 2000), Double.substr(0, 1998));
+    EXPECT_EQ(Ini.ReadString("S", "missing", "dflt", 100000), "dflt");
+}
+
+TEST_F(IniContract, DeleteKeyTakesTheKeyAndAnEmptiedSectionOutAndNothingElse) {
+    const std::string Bytes = "[A]\r\nk=1\r\n[B]\r\nx=1\r\ny=2\r\n[C]\r\nz=3\r\n";
+    AnsiString P = FileWith(Bytes);
+    TIniFile Ini(P);
+    // What is not there changes nothing, not a byte.
+    Ini.DeleteKey("A", "missing");
+    Ini.DeleteKey("Nowhere", "k");
+    EXPECT_EQ(ReadBytes(P), Bytes);
+
+    Ini.DeleteKey("B", "x");
+    EXPECT_EQ(Ini.ReadString("B", "x", "d"), "d");
+    EXPECT_EQ(Ini.ReadString("B", "y", "d"), "2");
+    Ini.DeleteKey("b", "Y");
+    EXPECT_EQ(Ini.ReadString("B", "y", "d"), "d");
+    EXPECT_EQ(Ini.ReadString("A", "k", "d"), "1");
+    EXPECT_EQ(Ini.ReadString("C", "z", "d"), "3");
+    EXPECT_EQ(ReadBytes(P).find("[B]"), std::string::npos) << "the emptied section stays";
+    if (!RunningUnderWine()) {
+        EXPECT_EQ(ReadBytes(P), "[A]\r\nk=1\r\n[C]\r\nz=3\r\n");
+    }
+
+    // No file is made to take nothing out of it.
+    TIniFile None(Folder.Path("none.ini"));
+    None.DeleteKey("A", "k");
+    EXPECT_EQ(ListFolder(Folder.Dir()), std::vector<AnsiString>{"t.ini"});
+    TIniFile NoPath((AnsiString()));
+    NoPath.DeleteKey("A", "k");
+
+    SetReadOnly(P, true);
+    const std::string Kept = ReadBytes(P);
+    try {
+        Ini.DeleteKey("A", "k");
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), Refusal(P));
+    }
+    SetReadOnly(P, false);
+    EXPECT_EQ(ReadBytes(P), Kept);
+}
+
 TEST_F(IniContract, LineBreaksInNamesAndValuesCannotTouchOtherEntries) {
     AnsiString P = FileWith("[S]\r\nx=0\r\n[T]\r\ny=0\r\n");
     TIniFile Ini(P);
