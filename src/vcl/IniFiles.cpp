@@ -75,6 +75,8 @@ TText IniNewFilePath(const TText& Path) {
     return TText::FromWide(Path.Wide() + L".tmp~", Path.Ansi() + ".tmp~");
 }
 
+TIniFile::TIniFile(const TText& Path) : FPath(Path), FByName(ProfileNames(Path)) {}
+
 bool ProfileNames(const TText& Path) {
     return !Path.IsWide() || (Path.Ansi().find('\0') == AnsiString::npos && AnsiToWide(Path.Ansi()) == Path.Wide());
 }
@@ -100,9 +102,7 @@ void TIniFile::WriteString(const AnsiString& Section, const AnsiString& Ident, c
         FChanged = true;
         return;
     }
-    const bool Stored =
-        FByName ? StoreString(Entry.Section, Entry.Key, Entry.Value)
-                : EditWhole([&](const std::string& Text) { return IniStoreValue(Text, Entry.Section, Entry.Key, Entry.Value); });
+    const bool Stored = FByName ? StoreString(Entry.Section, Entry.Key, Entry.Value) : EditWhole(Entry, false);
     if (!Stored) throw Exception(Refusal(FPath));
 }
 
@@ -120,16 +120,15 @@ void TIniFile::DeleteKey(const AnsiString& Section, const AnsiString& Ident) {
         if (!FLast.Section.empty() && !IniFindValue(FText, FLast.Section, FLast.Key, Value)) FLast = TIniEntry();
         return;
     }
-    const bool Removed =
-        FByName ? RemoveString(S, K)
-                : EditWhole([&](const std::string& Text) { return IniDeleteValue(Text, S, K); }, true);
+    const bool Removed = FByName ? RemoveString(S, K) : EditWhole({S, K, AnsiString()}, true);
     if (!Removed) throw Exception(Refusal(FPath));
 }
 
-bool TIniFile::EditWhole(const std::function<std::string(const std::string&)>& Edit, bool Removal) {
+bool TIniFile::EditWhole(const TIniEntry& Entry, bool Removal) {
     std::string Text;
     if (IniLoadFile(FPath, Text) == TIniLoad::Failed) return false;
-    const std::string New = Edit(Text);
+    const std::string New = Removal ? IniDeleteValue(Text, Entry.Section, Entry.Key)
+                                    : IniStoreValue(Text, Entry.Section, Entry.Key, Entry.Value);
     // A removal of what is not there makes no file and touches none.
     if (Removal && New == Text) return true;
     switch (IniReplaceFile(FPath, New, TIniEntry())) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "Classes.h"
@@ -30,7 +29,7 @@ public:
     // the ANSI code page cannot name (a folder beyond it) is read and written
     // by our own INI engine through the wide file functions, by the same rules.
     explicit TIniFile(const AnsiString& FileName) : TIniFile(TText::FromAnsi(FileName)) {}
-    explicit TIniFile(const TText& Path) : FPath(Path), FByName(ProfileNames(Path)) {}
+    explicit TIniFile(const TText& Path);
 
     // The path's ANSI form, and the path whole.
     const AnsiString& FileName() const { return FPath.Ansi(); }
@@ -76,9 +75,9 @@ private:
     AnsiString ReadProfileString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default,
                                  size_t BufferSize) const;
     // Where the profile functions cannot name the file (and on the host): the
-    // whole file edited by the engine and put in place as a batch's end does.
-    // A Removal that changes nothing writes nothing.
-    bool EditWhole(const std::function<std::string(const std::string&)>& Edit, bool Removal = false);
+    // whole file with Entry stored, or taken out (Removal), by the engine, and
+    // put in place as a batch's end does. A removal of nothing writes nothing.
+    bool EditWhole(const TIniEntry& Entry, bool Removal);
 
     TText FPath;
     bool FByName;  // the profile functions can name the file

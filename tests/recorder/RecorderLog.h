@@ -1,14 +1,35 @@
 // The log that recorder.exe writes: one line per start, holding its module
-// path, its command line and its current directory, tab-separated, in the
-// ANSI code page, each line ended by CR LF.
+// path, its command line and its current directory, tab-separated, in UTF-8
+// (each whole, as the system gave them in UTF-16), each line ended by CR LF.
 #pragma once
+
+#include <windows.h>
 
 #include <string>
 #include <vector>
 
 struct StartRecord {
+    // As the ANSI code page gives them (what GetModuleFileNameA and the like
+    // would), and whole.
     std::string Module, CommandLine, Directory;
+    std::wstring WideModule, WideCommandLine, WideDirectory;
 };
+
+inline std::wstring FromUtf8(const std::string& S) {
+    if (S.empty()) return std::wstring();
+    const int N = MultiByteToWideChar(CP_UTF8, 0, S.data(), static_cast<int>(S.size()), nullptr, 0);
+    std::wstring W(static_cast<size_t>(N), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, S.data(), static_cast<int>(S.size()), &W[0], N);
+    return W;
+}
+
+inline std::string ToAnsi(const std::wstring& W) {
+    if (W.empty()) return std::string();
+    const int N = WideCharToMultiByte(CP_ACP, 0, W.data(), static_cast<int>(W.size()), nullptr, 0, nullptr, nullptr);
+    std::string S(static_cast<size_t>(N), '\0');
+    WideCharToMultiByte(CP_ACP, 0, W.data(), static_cast<int>(W.size()), &S[0], N, nullptr, nullptr);
+    return S;
+}
 
 // The records of a log's text, in order; a line that is none goes to Malformed.
 inline std::vector<StartRecord> ParseStartRecords(const std::string& Text, std::vector<std::string>& Malformed) {
@@ -21,7 +42,14 @@ inline std::vector<StartRecord> ParseStartRecords(const std::string& Text, std::
             Malformed.push_back(Line);
             continue;
         }
-        Out.push_back({Line.substr(0, A), Line.substr(A + 1, B - A - 1), Line.substr(B + 1)});
+        StartRecord R;
+        R.WideModule = FromUtf8(Line.substr(0, A));
+        R.WideCommandLine = FromUtf8(Line.substr(A + 1, B - A - 1));
+        R.WideDirectory = FromUtf8(Line.substr(B + 1));
+        R.Module = ToAnsi(R.WideModule);
+        R.CommandLine = ToAnsi(R.WideCommandLine);
+        R.Directory = ToAnsi(R.WideDirectory);
+        Out.push_back(R);
     }
     return Out;
 }

@@ -1,23 +1,32 @@
 // Stands in for the programs that slots start: appends one line to the file
 // that QUONTA_RECORDER_LOG names, holding its own module path, its command line
-// and its current directory, tab-separated, in the ANSI code page, then ends.
-// Each copy of it, whatever its name and folder, records into the same file.
+// and its current directory, tab-separated, in UTF-8 (whole, whatever the ANSI
+// code page holds), then ends. Each copy of it, whatever its name and folder,
+// records into the same file.
 #include <windows.h>
 
 #include <string>
 
 namespace {
 
-std::string ModulePath() {
-    std::string Path(32768, '\0');
-    const DWORD N = GetModuleFileNameA(nullptr, &Path[0], static_cast<DWORD>(Path.size()));
+std::string Utf8(const std::wstring& W) {
+    if (W.empty()) return std::string();
+    const int N = WideCharToMultiByte(CP_UTF8, 0, W.data(), static_cast<int>(W.size()), nullptr, 0, nullptr, nullptr);
+    std::string S(static_cast<size_t>(N), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, W.data(), static_cast<int>(W.size()), &S[0], N, nullptr, nullptr);
+    return S;
+}
+
+std::wstring ModulePath() {
+    std::wstring Path(32768, L'\0');
+    const DWORD N = GetModuleFileNameW(nullptr, &Path[0], static_cast<DWORD>(Path.size()));
     Path.resize(N);
     return Path;
 }
 
-std::string CurrentDirectory() {
-    std::string Dir(32768, '\0');
-    const DWORD N = GetCurrentDirectoryA(static_cast<DWORD>(Dir.size()), &Dir[0]);
+std::wstring CurrentDirectory() {
+    std::wstring Dir(32768, L'\0');
+    const DWORD N = GetCurrentDirectoryW(static_cast<DWORD>(Dir.size()), &Dir[0]);
     Dir.resize(N < Dir.size() ? N : 0);
     return Dir;
 }
@@ -25,13 +34,14 @@ std::string CurrentDirectory() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    char Log[MAX_PATH];
-    const DWORD N = GetEnvironmentVariableA("QUONTA_RECORDER_LOG", Log, MAX_PATH);
+    wchar_t Log[MAX_PATH];
+    const DWORD N = GetEnvironmentVariableW(L"QUONTA_RECORDER_LOG", Log, MAX_PATH);
     if (N == 0 || N >= MAX_PATH) return 2;
-    const std::string Line = ModulePath() + "\t" + GetCommandLineA() + "\t" + CurrentDirectory() + "\r\n";
+    const std::string Line =
+        Utf8(ModulePath()) + "\t" + Utf8(GetCommandLineW()) + "\t" + Utf8(CurrentDirectory()) + "\r\n";
     // Several copies may end at once: wait for the file rather than lose a line.
     for (int Try = 0; Try < 500; ++Try) {
-        HANDLE File = CreateFileA(Log, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+        HANDLE File = CreateFileW(Log, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
         if (File != INVALID_HANDLE_VALUE) {
             DWORD Written = 0;

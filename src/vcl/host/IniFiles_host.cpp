@@ -157,9 +157,9 @@ AnsiString TIniFile::ReadProfileString(const AnsiString& Section, const AnsiStri
 }
 
 bool TIniFile::StoreString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value) {
-    return EditWhole([&](const std::string& Text) { return IniStoreValue(Text, Section, Ident, Value); });
+    return EditWhole({Section, Ident, Value}, false);
 }
 
 bool TIniFile::RemoveString(const AnsiString& Section, const AnsiString& Ident) {
-    return EditWhole([&](const std::string& Text) { return IniDeleteValue(Text, Section, Ident); }, true);
+    return EditWhole({Section, Ident, AnsiString()}, true);
 }
