@@ -23,6 +23,7 @@ case "$what" in
 esac
 smoke='FirstStart.*:SlotLaunch.*:SlotDrop.DroppedPrograms*:TabSettingsDialog.EditCancelResetAndOkAsAUserDoes'
 smoke+=':AboutBoxAndStayOnTop.*:SettingsFile.HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave:BothBuilds.*'
+smoke+=':WholeNames.TheLauncherInAFolder*'
 
 failed_setup() {
   echo "wine-suite ($arch-bit): $1" >&2

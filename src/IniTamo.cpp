@@ -12,9 +12,6 @@ const char CloseBracket = '\xA3';
 // The Windows directory is asked for into a buffer of this many characters.
 const unsigned WindowsDirectoryChars = 150;
 
-// The longest text that a value read through the bracketed form gives back whole.
-const size_t LongestReadText = IniReadBufferSize - 3;
-
 bool HasDirectoryPart(const TText& Name) {
     if (!Name.IsWide()) return LastDelimiter("\\:", Name.Ansi()) != AnsiString::npos;
     return Name.Wide().find_first_of(L"\\:") != std::wstring::npos;
@@ -126,15 +123,17 @@ TText TIniTamo::ReadWholeText(const AnsiString& Section, const AnsiString& Key, 
 }
 
 void TIniTamo::WriteWholeEntry(const AnsiString& Section, const AnsiString& Key, const TText& Value) {
-    // What the old key gives back: its value as WriteText stored it.
-    const AnsiString Stored = IniSingleLine(Value.Ansi());
+    // Only a text that the code page cannot hold has a whole form: any other
+    // leaves the file exactly as an older Quonta writes it.
     const std::wstring Whole = Value.Wide();
-    bool Needed = Value.IsWide() && (Stored.size() > LongestReadText || AnsiToWide(Stored) != Whole);
+    bool Needed = Value.IsWide() && !FitsCodePage(Whole);
     std::string Entry;
     if (Needed) {
-        // One that would not read back is not written.
+        // The text the old key gives back, with its line breaks stored as blanks.
+        const AnsiString Stored = IniSingleLine(Value.Ansi());
         Entry = EncodeWholeValue(Whole, Stored);
-        Needed = Whole.size() <= MaxWholeUnits && Entry.size() < WholeValueBufferSize &&
+        // One that would not read back is not written.
+        Needed = Whole.size() <= MaxWholeUnits && Entry.size() <= LongestWholeValue &&
                  Whole.find(L'\0') == std::wstring::npos && Stored.find('\0') == AnsiString::npos;
     }
     if (Needed)

@@ -40,8 +40,8 @@ public:
     void WriteText(const AnsiString& Section, const AnsiString& Key, const AnsiString& Value);
 
     // A text that may lie beyond the ANSI code page (IniWhole.h): the old key
-    // holds its ANSI form, which WriteText writes as ever, and where that is
-    // not all of it, WholeSection(Section) holds it whole. ReadWholeText gives
+    // holds its ANSI form, which WriteText writes as ever, and where the code
+    // page cannot hold it, WholeSection(Section) holds it whole. ReadWholeText gives
     // the whole text when its entry reads and the ANSI text recorded in it
     // still equals the old key's; otherwise the old key as ReadText reads it.
     TText ReadWholeText(const AnsiString& Section, const AnsiString& Key, const AnsiString& Default);

@@ -1,7 +1,6 @@
-// The whole form of a text in the settings file. A text that the old key
-// cannot give back (a character beyond the ANSI code page, or more bytes than
-// a read returns) keeps its best ANSI form in the old key, and the whole text
-// in a section of the same shape, named after the old one with "W" added
+// The whole form of a text in the settings file. A text with characters
+// beyond the ANSI code page keeps its best ANSI form in the old key, and the
+// whole text in a section of the same shape, named after the old one with "W" added
 // ("PathW" beside "Path"), as one value of printable ASCII alone, so that it
 // survives any code page and any editor:
 //
@@ -29,12 +28,15 @@
 
 #include "Classes.h"
 
-// The longest path Windows allows, in UTF-16 units: no whole value is longer.
+// The longest path Windows allows, in UTF-16 units: no whole text is longer.
 constexpr size_t MaxWholeUnits = 32767;
-// A buffer that takes the longest value: six characters for each unit of the
-// whole, the comma, three for each of the at most two bytes per unit of the
-// ANSI text, and the terminating NUL.
-constexpr size_t WholeValueBufferSize = 6 * MaxWholeUnits + 1 + 6 * MaxWholeUnits + 1;
+// The whole form is read with a buffer for that many characters and a NUL.
+constexpr size_t WholeValueBufferSize = MaxWholeUnits + 1;
+// The longest value the profile functions keep (Wine's read nothing of one
+// of 32,767 characters or more): a text whose whole form would be longer (a
+// path of thousands of characters beyond the code page) keeps its old key
+// alone.
+constexpr size_t LongestWholeValue = 32766;
 
 // Where the whole form of Section's texts is kept.
 AnsiString WholeSection(const AnsiString& Section);

@@ -238,6 +238,23 @@ std::string MainWindow::TabCaption(int Index) const {
     return Text;
 }
 
+std::wstring MainWindow::TabCaptionW(int Index) const {
+    const size_t TextChars = 4096;
+    RemoteBlock Block(Process, sizeof(TCITEMW) + TextChars * sizeof(WCHAR));
+    if (!Block.Valid()) return L"(no remote memory)";
+    TCITEMW Item = {};
+    Item.mask = TCIF_TEXT;
+    Item.pszText = reinterpret_cast<LPWSTR>(Block.At(sizeof Item));
+    Item.cchTextMax = static_cast<int>(TextChars);
+    Block.Zero(sizeof Item, TextChars * sizeof(WCHAR));
+    Block.Write(0, &Item, sizeof Item);
+    if (!Send(PageControl, TCM_GETITEMW, static_cast<WPARAM>(Index), Block.Param())) return L"(TCM_GETITEMW failed)";
+    std::wstring Text(TextChars, L'\0');
+    Block.Read(sizeof Item, &Text[0], TextChars * sizeof(WCHAR));
+    Text.resize(Text.find(L'\0'));
+    return Text;
+}
+
 RECT MainWindow::TabRect(int Index) const {
     RECT R = {};
     RemoteBlock Block(Process, sizeof R);
@@ -342,6 +359,7 @@ BOOL CALLBACK CollectTooltips(HWND Wnd, LPARAM Param) {
             Block.Read(sizeof Info, &Text[0], TextChars * sizeof(WCHAR));
             Text.resize(Text.find(L'\0'));
             Out.Text[Slot] = Narrow(Text);
+            Out.WideText[Slot] = Text;
             ++Out.ToolsOfSlot[Slot];
         }
     }
@@ -349,6 +367,13 @@ BOOL CALLBACK CollectTooltips(HWND Wnd, LPARAM Param) {
 }
 
 bool HoverTooltip(const MainWindow& Window, int Slot, std::string& Text) {
+    std::wstring Wide;
+    const bool Shown = HoverTooltip(Window, Slot, Wide);
+    if (Shown) Text = Narrow(Wide);
+    return Shown;
+}
+
+bool HoverTooltip(const MainWindow& Window, int Slot, std::wstring& Text) {
     RECT R;
     GetWindowRect(Window.Buttons[Slot], &R);
     SetCursorPos((R.left + R.right) / 2, (R.top + R.bottom) / 2);
@@ -372,7 +397,7 @@ bool HoverTooltip(const MainWindow& Window, int Slot, std::string& Text) {
         SendMessageTimeoutW(Shown, WM_GETTEXT, Tip.size(), reinterpret_cast<LPARAM>(&Tip[0]), SMTO_NORMAL, ShortWait,
                             &Length);
         Tip.resize(Tip.find(L'\0'));
-        Text = Narrow(Tip);
+        Text = Tip;
     }
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     return Shown != nullptr;

@@ -23,13 +23,21 @@ public:
     // FolderTag becomes part of the folder's name (ANSI bytes, may be Shift-JIS);
     // Program is the executable copied there, under its own name.
     explicit QuontaSession(const std::string& FolderTag = "", const std::string& Program = QuontaPath());
+    // The program in a folder of that name inside the test's folder: a name
+    // the ANSI code page may lack, as a user's own folder may be named.
+    explicit QuontaSession(const std::wstring& ProgramFolder, const std::string& Program = QuontaPath());
     ~QuontaSession();
     QuontaSession(const QuontaSession&) = delete;
     QuontaSession& operator=(const QuontaSession&) = delete;
 
+    // The test's folder; the program and its settings file, in ANSI bytes
+    // (which name nothing where the program's folder lies beyond the code
+    // page), and whole.
     const std::string& Folder() const { return FFolder; }
     const std::string& ExePath() const { return FExe; }
     const std::string& IniPath() const { return FIni; }
+    const std::wstring& WideExePath() const { return FWideExe; }
+    const std::wstring& WideIniPath() const { return FWideIni; }
 
     void WriteSettings(const std::string& Bytes) const;
     // Puts quonta.hlp from beside the program under test into the folder, as it ships.
@@ -55,10 +63,14 @@ public:
     HWND WaitForWindow(const char* ClassName, DWORD TimeoutMs) const;
 
 private:
+    void PlaceProgram(const std::wstring& ProgramFolder);
+
     std::string FProgram;
     std::string FFolder;
     std::string FExe;
     std::string FIni;
+    std::wstring FWideExe;
+    std::wstring FWideIni;
     PROCESS_INFORMATION FProcess{};
     HWND FForm = nullptr;
 };

@@ -57,7 +57,6 @@ TEST(WholeValue, EachKindOfTextIsWrittenInPrintableAsciiAndReadsBackAsItWent) {
         if (!C.Value.empty()) {
             EXPECT_EQ(Value, C.Value);
         }
-        EXPECT_LT(Value.size(), WholeValueBufferSize);
         for (char Ch : Value) ASSERT_TRUE(Ch > ' ' && Ch < 0x7F) << "not printable ASCII: " << int(Ch);
         std::wstring Whole = L"old";
         AnsiString Ansi = "old";
@@ -65,9 +64,6 @@ TEST(WholeValue, EachKindOfTextIsWrittenInPrintableAsciiAndReadsBackAsItWent) {
         EXPECT_EQ(Whole, C.Whole);
         EXPECT_EQ(Ansi, C.Ansi);
     }
-    EXPECT_EQ(EncodeWholeValue(std::wstring(MaxWholeUnits, static_cast<wchar_t>(0x30C6)), WidestAnsi).size() + 1,
-              WholeValueBufferSize)
-        << "the buffer is just large enough for the largest value";
     // The empty text never needs a whole form: what it would be reads as none.
     std::wstring Whole;
     AnsiString Ansi;

@@ -42,8 +42,11 @@ struct SaveCase {
     std::string Whole;  // the whole entry's line in PathW, "" for none
 };
 
-TEST_F(IniTamoWhole, TheWholeFormGoesBesideTheOldKeyOnlyWhereTheOldKeyCannotGiveTheTextBack) {
+TEST_F(IniTamoWhole, TheWholeFormGoesBesideTheOldKeyOnlyWhereTheCodePageCannotHoldTheText) {
     const std::string Long(1500, 'x');
+    const std::wstring Hearts(1500, L'\u2665');
+    std::string HeartsWhole;
+    for (int I = 0; I < 1500; ++I) HeartsWhole += "%u2665";
     const SaveCase Cases[] = {
         {"bytes from the file", TText::FromAnsi("\x83\x5C\xFF raw"), "1=" + Bracketed("\x83\x5C\xFF raw"), ""},
         {"wide text the code page holds", TText::FromWide(L"\u8868 Tools"), "1=" + Bracketed("\x95\x5C Tools"), ""},
@@ -53,11 +56,17 @@ TEST_F(IniTamoWhole, TheWholeFormGoesBesideTheOldKeyOnlyWhereTheOldKeyCannotGive
          "1=C:\\%u30C6%u30B9%u30C8\\%u2665%uD55C%uAE00%uD83D%uDE00\\a%20b.exe,C:\\TEST~1\\A_B~1\\AB~1.EXE"},
         {"a name by the code page's conversion", TText::FromWide(L"\u2665\uD55C", "??"), "1=" + Bracketed("??"),
          "1=%u2665%uD55C,??"},
-        // The old key stores a line break as a blank: the whole form keeps it.
-        {"a line break", TText::FromWide(L"a\r\nb"), "1=" + Bracketed("a  b"), "1=a%0D%0Ab,a%20%20b"},
-        // More than a read of the old key gives back.
-        {"1500 bytes", TText::FromWide(std::wstring(Long.begin(), Long.end())), "1=" + Bracketed(Long),
-         "1=" + Long + "," + Long},
+        // What the code page holds is written as ever, even where the old key
+        // cannot give it back whole: a line break is stored as a blank, a
+        // read ends after 1021 bytes.
+        {"a line break", TText::FromWide(L"a\r\nb"), "1=" + Bracketed("a  b"), ""},
+        {"1500 bytes", TText::FromWide(std::wstring(Long.begin(), Long.end())), "1=" + Bracketed(Long), ""},
+        // Beyond the code page, the whole form keeps the line break...
+        {"a line break beyond the code page", TText::FromWide(L"\uD55C\r\n\uAE00"), "1=" + Bracketed("?  ?"),
+         "1=%uD55C%0D%0A%uAE00,?%20%20?"},
+        // ...and all of a text longer than a read of the old key gives back.
+        {"1500 hearts", TText::FromWide(Hearts), "1=" + Bracketed(std::string(1500, '?')),
+         "1=" + HeartsWhole + "," + std::string(1500, '?')},
         // What would not read back is not written.
         {"a NUL", TText::FromWide(std::wstring(L"a\0\u2665", 3), "a"), "1=" + Bracketed("a"), ""},
         {"past the longest path", TText::FromWide(std::wstring(MaxWholeUnits + 1, L'\u2665'), "?"),
@@ -88,19 +97,31 @@ TEST_F(IniTamoWhole, TheWholeFormGoesBesideTheOldKeyOnlyWhereTheOldKeyCannotGive
     }
 }
 
-TEST_F(IniTamoWhole, TheLongestPathComesBackWhole) {
-    std::wstring Longest = L"C:";
-    while (Longest.size() + 4 <= MaxWholeUnits) Longest += Utf16(u"\\\uD55C\U0001F600");
-    Longest.append(MaxWholeUnits - Longest.size(), L'a');
-    const TText Value = TText::FromWide(Longest, WideToAnsi(Longest));
-    ASSERT_GT(Value.Ansi().size(), 1021u);
+TEST_F(IniTamoWhole, TheLongestWholeFormTheProfileFunctionsKeepComesBackAndALongerOneIsNotWritten) {
+    // Hangul in steps of a folder: "\" and one unit, "\%uD55C," ... "\?".
+    auto PathOf = [](size_t Steps) {
+        std::wstring P;
+        for (size_t I = 0; I < Steps; ++I) P += L"\\\uD55C";
+        return P;
+    };
+    // Each step takes 7 characters of the whole form and 2 of its ANSI text,
+    // a letter 1 of each, the comma 1: 32,766 characters in all are 3,639
+    // steps and seven letters.
+    std::wstring Longest = PathOf(3639) + L"abcdefg";
+    const TText Kept = TText::FromWide(Longest, WideToAnsi(Longest));
+    ASSERT_EQ(EncodeWholeValue(Longest, Kept.Ansi()).size(), LongestWholeValue);
+    const TText Lost = TText::FromWide(Longest + L"h", WideToAnsi(Longest + L"h"));
+    ASSERT_GT(Kept.Ansi().size(), 1021u);
     const AnsiString P = Folder.Path("long.ini");
     auto S = StoreOn(P);
     S->BeginUpdate();
-    Save(*S, "Path", "1", Value);
+    Save(*S, "Path", "1", Kept);
+    Save(*S, "Path", "2", Lost);
     S->EndUpdate();
-    EXPECT_EQ(S->ReadWholeText("Path", "1", ""), Value);
-    EXPECT_EQ(S->ReadText("Path", "1", ""), Value.Ansi().substr(0, 1022)) << "the old key reads as ever";
+    EXPECT_EQ(S->ReadWholeText("Path", "1", ""), Kept);
+    EXPECT_EQ(S->ReadText("Path", "1", ""), Kept.Ansi().substr(0, 1022)) << "the old key reads as ever";
+    EXPECT_EQ(S->ReadWholeText("Path", "2", ""), TText::FromAnsi(Lost.Ansi().substr(0, 1022)));
+    EXPECT_EQ(ReadBytes(P).find("\r\n2=\\%u"), std::string::npos) << "the longer one was written";
 }
 
 struct ReadCase {

@@ -221,7 +221,7 @@ TEST(PathText, ANameWithoutAShortFormIsKeptWholeWithTheCodePagesConversion) {
     // Not in code page 932: é, Hangul, an emoji as a surrogate pair, a lone
     // surrogate. None of these files exists, so none has a short form.
     const std::wstring Dir = AnsiToWide(Folder.Dir());
-    for (const std::wstring Name : {std::wstring(L"caf\u00E9.exe"), std::wstring(L"\uD55C\uAE00.exe"),
+    for (const std::wstring& Name : {std::wstring(L"caf\u00E9.exe"), std::wstring(L"\uD55C\uAE00.exe"),
                                     Utf16(u"\U0001F600.exe"), Utf16(u"\xDC00.exe")}) {
         const std::wstring Path = Dir + L"\\" + Name;
         const TText T = PathText(Path);
