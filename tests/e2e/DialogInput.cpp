@@ -129,4 +129,14 @@ HWND FindChild(HWND Parent, const char* ClassName, const wchar_t* Text) {
 
 bool IsTopmost(HWND Wnd) { return (GetWindowLongA(Wnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
+std::wstring ControlText(HWND Wnd) {
+    DWORD_PTR Length = 0;
+    SendMessageTimeoutW(Wnd, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, ShortWait, &Length);
+    std::wstring Text(Length + 1, L'\0');
+    DWORD_PTR Got = 0;
+    SendMessageTimeoutW(Wnd, WM_GETTEXT, Text.size(), reinterpret_cast<LPARAM>(&Text[0]), SMTO_NORMAL, ShortWait, &Got);
+    Text.resize(Got);
+    return Text;
+}
+
 }  // namespace DialogInput

@@ -37,5 +37,7 @@ HWND VisibleMenu(DWORD ProcessId);
 // given, that text (UTF-16); nullptr when there is none.
 HWND FindChild(HWND Parent, const char* ClassName, const wchar_t* Text = nullptr);
 bool IsTopmost(HWND Wnd);
+// The text a control of the program holds now, asked of the control itself.
+std::wstring ControlText(HWND Wnd);
 
 }  // namespace DialogInput

@@ -19,17 +19,6 @@ using namespace DialogInput;
 
 namespace {
 
-// The text a control of the program holds now, asked of the control itself.
-std::wstring ControlText(HWND Wnd) {
-    DWORD_PTR Length = 0;
-    SendMessageTimeoutW(Wnd, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, ShortWait, &Length);
-    std::wstring Text(Length + 1, L'\0');
-    DWORD_PTR Got = 0;
-    SendMessageTimeoutW(Wnd, WM_GETTEXT, Text.size(), reinterpret_cast<LPARAM>(&Text[0]), SMTO_NORMAL, ShortWait, &Got);
-    Text.resize(Got);
-    return Text;
-}
-
 bool Checked(HWND Button) {
     DWORD_PTR State = 0;
     SendMessageTimeoutW(Button, BM_GETCHECK, 0, 0, SMTO_NORMAL, ShortWait, &State);

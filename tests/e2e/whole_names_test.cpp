@@ -28,18 +28,6 @@ const std::wstring Program = Folder + L"\\a b.exe";
 const std::wstring Named = Folder + L"\\\u2665\uD55C\uAE00\U0001F600.exe";
 const std::wstring Caption = L"\uD55C\uAD6D \u2665";
 
-// What the code page makes of a text: each character it lacks becomes its
-// default character, never a look-alike.
-std::string CodePageForm(const std::wstring& Text) {
-    BOOL Lossy = FALSE;
-    const int N = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Text.data(), static_cast<int>(Text.size()), nullptr,
-                                      0, nullptr, &Lossy);
-    std::string Out(static_cast<size_t>(N), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Text.data(), static_cast<int>(Text.size()), &Out[0], N, nullptr,
-                        &Lossy);
-    return Out;
-}
-
 // The short (8.3) form of an existing path in ANSI bytes, "" where there is none.
 std::string ShortForm(const std::wstring& Path) {
     wchar_t Short[MAX_PATH] = {};
@@ -72,8 +60,8 @@ std::string ProfileValue(const std::string& File, const char* Section, const cha
     PressKey(VK_END);
     PressKeys({VK_SHIFT, VK_HOME});
     if (::testing::AssertionResult Pasted = PasteText(Text); !Pasted) return Pasted;
-    if (!WaitUntil([&] { return WideTextOf(First) == Text; }, ShortWait))
-        return ::testing::AssertionFailure() << "the edit holds " << Utf8(WideTextOf(First));
+    if (!WaitUntil([&] { return ControlText(First) == Text; }, ShortWait))
+        return ::testing::AssertionFailure() << "the edit holds " << Utf8(ControlText(First));
     ClickWindow(Ok);
     if (!WaitUntil([&] { return !IsWindowVisible(Dialog); }, LongWait))
         return ::testing::AssertionFailure() << "the dialog stays open after OK";
@@ -159,7 +147,9 @@ TEST(WholeNames, RegisteredByDialogAndDropStartedShownSavedAndWholeAgainAfterARe
     ASSERT_TRUE(ClosesAndSaves(Run, IniDoc(), State));
     std::string First;
     ASSERT_TRUE(Run.ReadSettings(First));
-    std::printf("the settings file after the close:\n%s", First.c_str());
+    std::printf("the settings file after the close (0xA2 and 0xA3 as \\xA2, \\xA3):\n");
+    for (size_t At = 0, End; (End = First.find("\r\n", At)) != std::string::npos; At = End + 2)
+        std::printf("    %s\n", Visible(First.substr(At, End - At)).c_str());
     // What an older Quonta reads through the ANSI profile functions.
     EXPECT_EQ(ProfileValue(Run.IniPath(), "TabSetting", "Tab1"), Bracketed(State.Tabs[0]));
     for (int Slot = 1; Slot <= 3; ++Slot) {

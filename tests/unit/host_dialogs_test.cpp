@@ -16,6 +16,7 @@
 #include "host/HostForms.h"
 #include "host/HostGui.h"
 #include "host/HostStdCtrls.h"
+#include "support/HostProgramTest.h"
 #include "support/IniTestFiles.h"
 #include "support/SettingsText.h"
 #include "support/StartUp.h"
@@ -25,35 +26,10 @@ using namespace IniTest;
 
 namespace {
 
-class DialogsTest : public ::testing::Test {
+class DialogsTest : public HostProgramTest {
 protected:
-    void SetUp() override {
-        ResetTestPlatform();
-        HostGui::Reset();
-        HostForms::Reset();
-        HostDialogs::Reset();
-        HostStdCtrls::Reset();
-    }
-    void TearDown() override { Stop(); }
-
-    // The start-up sequence, with the settings file this test wrote.
-    void Start(const std::string& Settings = "") {
-        if (!Settings.empty()) WriteBytes(IniPath(), Settings);
-        App = StartUp::MainWindow(IniPath());
-        StartUp::Finish(*App);
-    }
-    void Stop() { StartUp::End(App); }
-    std::string SaveAndRead() {
-        bool CanClose = true;
-        Form1->FormCloseQuery(Form1, CanClose);
-        return ReadBytes(IniPath());
-    }
-    AnsiString IniPath() const { return Folder.Path("quonta.ini"); }
     static void Type(TEdit* Edit, const std::wstring& Text) { HostStdCtrls::Type(Edit->Handle(), Text); }
     static HostWindow& WindowOf(TWinControl* C) { return HostGui::Get().Windows.at(C->Handle()); }
-
-    TTempFolder Folder;
-    std::unique_ptr<TApplication> App;
 };
 
 std::string TabSettings(const std::string& T1, const std::string& T2, const std::string& T3, const char* Pos) {

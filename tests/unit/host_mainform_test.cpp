@@ -13,6 +13,7 @@
 #include "host/HostLaunch.h"
 #include "host/HostPlatform.h"
 #include "host/HostShellFiles.h"
+#include "support/HostProgramTest.h"
 #include "support/IniTestFiles.h"
 #include "support/SettingsText.h"
 #include "support/StartUp.h"
@@ -30,15 +31,11 @@ std::vector<std::wstring> CommandLines() {
     return Lines;
 }
 
-class MainFormTest : public ::testing::Test {
+// The main window alone, its load left to each test.
+class MainFormTest : public HostProgramTest {
 protected:
     void SetUp() override {
-        ResetTestPlatform();
-        HostGui::Reset();
-        HostForms::Reset();
-        HostDialogs::Reset();
-        HostShellFiles::Reset();
-        HostLaunch::Reset();
+        HostProgramTest::SetUp();
         App = StartUp::MainWindow(IniPath());
         WinApi::TWindowPlacement P;
         P.ShowCmd = 1;
@@ -47,23 +44,12 @@ protected:
         P.NormalPosition = {245, 136, 510, 240};
         HostForms::Get().Placements[Form1->Handle()] = P;
     }
-    void TearDown() override { StartUp::End(App); }
-
-    AnsiString IniPath() const { return Folder.Path("quonta.ini"); }
     void Load(const std::string& Bytes) {
         WriteBytes(IniPath(), Bytes);
         Form1->DoCreate();
     }
-    std::string Saved() {
-        bool CanClose = true;
-        Form1->FormCloseQuery(Form1, CanClose);
-        EXPECT_TRUE(CanClose);
-        return ReadBytes(IniPath());
-    }
+    std::string Saved() { return SaveAndRead(); }
     std::vector<std::wstring> TabTexts() { return HostForms::Get().TabItems[Form1->PageControl1->Handle()]; }
-
-    TTempFolder Folder;
-    std::unique_ptr<TApplication> App;
 };
 
 // The whole file as the first save writes it into an empty folder.

@@ -16,9 +16,8 @@
 #include "host/HostLaunch.h"
 #include "host/HostShellFiles.h"
 #include "host/HostStdCtrls.h"
-#include "support/IniTestFiles.h"
+#include "support/HostProgramTest.h"
 #include "support/SettingsText.h"
-#include "support/StartUp.h"
 #include "support/TextValues.h"
 
 using namespace IniTest;
@@ -30,39 +29,13 @@ const std::wstring Proof = Utf16(u"C:\\\u30C6\u30B9\u30C8\\\u2665\uD55C\uAE00\U0
 const std::string ProofAnsi = "C:\\\x83\x65\x83\x58\x83\x67\\?????\\a b.exe";
 const std::string ProofWhole = "C:\\%u30C6%u30B9%u30C8\\%u2665%uD55C%uAE00%uD83D%uDE00\\a%20b.exe";
 
-class MainFormWhole : public ::testing::Test {
+class MainFormWhole : public HostProgramTest {
 protected:
-    void SetUp() override {
-        ResetTestPlatform();
-        HostGui::Reset();
-        HostForms::Reset();
-        HostDialogs::Reset();
-        HostShellFiles::Reset();
-        HostLaunch::Reset();
-        HostStdCtrls::Reset();
-    }
-    void TearDown() override { Stop(); }
-
-    void Start(const std::string& Settings = "") {
-        if (!Settings.empty()) WriteBytes(IniPath(), Settings);
-        App = StartUp::MainWindow(IniPath());
-        StartUp::Finish(*App);
-    }
-    void Stop() { StartUp::End(App); }
-    std::string SaveAndRead() {
-        bool CanClose = true;
-        Form1->FormCloseQuery(Form1, CanClose);
-        return ReadBytes(IniPath());
-    }
     void Drop(int Slot, const std::vector<std::wstring>& Files) {
         const uintptr_t Handle = 0x5000 + HostShellFiles::Get().Drops.size();
         HostShellFiles::Get().Drops[Handle] = Files;
         HostGui::Get().Send(Form1->ID[Slot]->Handle(), 0x0233 /* WM_DROPFILES */, Handle);
     }
-    AnsiString IniPath() const { return Folder.Path("quonta.ini"); }
-
-    TTempFolder Folder;
-    std::unique_ptr<TApplication> App;
 };
 
 const std::string WindowSection = "[Window]\r\nForm.Flags=0\r\nForm.Show=1\r\nForm.MaxX=-1\r\nForm.MaxY=-1\r\n"

@@ -202,24 +202,12 @@ TEST_F(IniContract, ReadReturnsAtMost1023Bytes) {
     EXPECT_EQ(Ini.ReadString("S", "single", ""), Single.substr(0, 1023));
     EXPECT_EQ(Ini.ReadString("S", "odd", ""), ("a" + Double).substr(0, 1023));
     EXPECT_EQ(Ini.ReadString("S", "double", ""), Double.substr(0, 1022));
-}
-
-TEST_F(IniContract, ALargerBufferReadsALongValueWholeAndCutsOnlyWhereItEnds) {
-    AnsiString P = Folder.Path("long.ini");
-    TIniFile Ini(P);
-    // Wine's profile functions keep no value of 32,767 characters or more.
-    const std::string Long(30000, 'x');
-    std::string Double;
-    for (int I = 0; I < 1500; ++I) Double += "\x82\xA0";  // 3000 bytes of "あ"
-    Ini.WriteString("S", "long", Long);
-    Ini.WriteString("S", "double", Double);
-    EXPECT_EQ(Ini.ReadString("S", "long", "", Long.size() + 1), Long);
-    EXPECT_EQ(Ini.ReadString("S", "long", "", Long.size()), Long.substr(0, Long.size() - 1));
-    EXPECT_EQ(Ini.ReadString("S", "long", ""), Long.substr(0, 1023));
-    EXPECT_EQ(Ini.ReadString("S", "double", "", 3001), Double);
-    // 1999 bytes would split a character: 1998 come back.
-    EXPECT_EQ(Ini.ReadString("S", "double", "", 2000), Double.substr(0, 1998));
-    EXPECT_EQ(Ini.ReadString("S", "missing", "dflt", 100000), "dflt");
+    // A larger buffer reads more, and cuts only where it ends.
+    EXPECT_EQ(Ini.ReadString("S", "single", "", 1501), Single);
+    EXPECT_EQ(Ini.ReadString("S", "single", "", 1500), Single.substr(0, 1499));
+    EXPECT_EQ(Ini.ReadString("S", "double", "", 1201), Double);
+    EXPECT_EQ(Ini.ReadString("S", "double", "", 1100), Double.substr(0, 1098));
+    EXPECT_EQ(Ini.ReadString("S", "missing", "dflt", 32768), "dflt");
 }
 
 TEST_F(IniContract, DeleteKeyTakesTheKeyAndAnEmptiedSectionOutAndNothingElse) {

@@ -4,6 +4,13 @@
 #include <string>
 #include <vector>
 
+class TText;
+
+// The Linux name of a path, as the host backend opens files: ANSI bytes as
+// they are; a wide path, which no ANSI bytes name, in UTF-8 (a surrogate that
+// the host keeps as a unit of its own takes three bytes, as any other unit).
+std::string HostFileName(const TText& Path);
+
 struct HostPlatform {
     std::wstring ExeFileName = L"C:\\Program Files\\Quonta\\quonta.exe";
     std::string WindowsDirectory = "C:\\WINDOWS";

@@ -35,10 +35,9 @@ void PutUtf8(std::string& Out, uint32_t C) {
     }
 }
 
-// The Linux name of a path: ANSI bytes as they are; a wide path, which no
-// ANSI bytes name, in UTF-8 (a surrogate that the host keeps in a unit of
-// its own takes three bytes, as any other unit does).
-std::string HostPath(const TText& Path) {
+}  // namespace
+
+std::string HostFileName(const TText& Path) {
     if (!Path.IsWide()) return AsCString(Path.Ansi());
     std::string Out;
     for (wchar_t C : Path.Wide()) {
@@ -47,6 +46,8 @@ std::string HostPath(const TText& Path) {
     }
     return Out;
 }
+
+namespace {
 
 TIniLoad LoadFile(const AnsiString& Path, std::string& Text, mode_t& Mode) {
     // Not blocking: a FIFO in the file's place must not hang the read.
@@ -102,12 +103,12 @@ TTarget TargetAt(const AnsiString& Path, mode_t& Mode) {
 
 TIniLoad IniLoadFile(const TText& WholePath, std::string& Text) {
     mode_t Mode;
-    return LoadFile(HostPath(WholePath), Text, Mode);
+    return LoadFile(HostFileName(WholePath), Text, Mode);
 }
 
 // The host's profile functions are the INI engine itself: Last is in Text already.
 TIniReplace IniReplaceFile(const TText& WholePath, const std::string& Text, const TIniEntry&) {
-    const std::string Path = HostPath(WholePath);
+    const std::string Path = HostFileName(WholePath);
     HostPlatform& Platform = HostPlatform::Get();
     mode_t Mode = 0;
     const TTarget Target = TargetAt(Path, Mode);
@@ -115,7 +116,7 @@ TIniReplace IniReplaceFile(const TText& WholePath, const std::string& Text, cons
     // Windows refuses to replace a read-only file; root on Linux would not.
     if (Target == TTarget::File && (Mode & 0222) == 0) return TIniReplace::Failed;
 
-    const std::string Temp = HostPath(IniNewFilePath(WholePath));
+    const std::string Temp = HostFileName(IniNewFilePath(WholePath));
     if (Platform.RefuseNewFiles) return TIniReplace::NoRoom;
     // A file left by an earlier, killed save goes first: its permissions or its
     // kind must not carry over.
@@ -134,7 +135,7 @@ TIniReplace IniReplaceFile(const TText& WholePath, const std::string& Text, cons
 }
 
 bool IniRewriteInPlace(const TText& WholePath, const std::string& Text, const TIniEntry&) {
-    const std::string Path = HostPath(WholePath);
+    const std::string Path = HostFileName(WholePath);
     HostPlatform& Platform = HostPlatform::Get();
     mode_t Mode = 0;
     const TTarget Target = TargetAt(Path, Mode);

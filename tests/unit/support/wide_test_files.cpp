@@ -8,11 +8,12 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include "IniTestFiles.h"
+#include "Texts.h"
+#include "host/HostPlatform.h"
 #endif
 
 namespace IniTest {
@@ -68,28 +69,7 @@ namespace {
 
 const wchar_t* const Separator = L"/";
 
-std::string Utf8(const std::wstring& W) {
-    std::string Out;
-    for (wchar_t Ch : W) {
-        const uint32_t C = static_cast<uint32_t>(Ch);
-        if (C < 0x80) {
-            Out += static_cast<char>(C);
-        } else if (C < 0x800) {
-            Out += static_cast<char>(0xC0 | (C >> 6));
-            Out += static_cast<char>(0x80 | (C & 0x3F));
-        } else if (C < 0x10000) {
-            Out += static_cast<char>(0xE0 | (C >> 12));
-            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-            Out += static_cast<char>(0x80 | (C & 0x3F));
-        } else {
-            Out += static_cast<char>(0xF0 | (C >> 18));
-            Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
-            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-            Out += static_cast<char>(0x80 | (C & 0x3F));
-        }
-    }
-    return Out;
-}
+std::string HostName(const std::wstring& Path) { return HostFileName(TText::FromWide(Path)); }
 
 // Names the tests give are ASCII or beyond it by whole UTF-8 sequences.
 std::wstring FromUtf8(const std::string& S) {
@@ -108,41 +88,25 @@ std::wstring FromUtf8(const std::string& S) {
 }  // namespace
 
 TWideFolder::TWideFolder(const AnsiString& Parent, const std::wstring& Name) : FDir(AnsiToWide(Parent) + Separator + Name) {
-    if (mkdir(Utf8(FDir).c_str(), 0777) != 0) throw std::runtime_error("cannot make a folder beyond the code page");
+    if (mkdir(HostName(FDir).c_str(), 0777) != 0) throw std::runtime_error("cannot make a folder beyond the code page");
 }
 
 TWideFolder::~TWideFolder() {
     for (const std::wstring& Name : List()) {
-        const std::string P = Utf8(Path(Name));
+        const std::string P = HostName(Path(Name));
         chmod(P.c_str(), 0644);
         unlink(P.c_str());
     }
-    rmdir(Utf8(FDir).c_str());
+    rmdir(HostName(FDir).c_str());
 }
 
 std::string TWideFolder::ReadBytes(const std::wstring& Name, bool* Exists) const {
-    if (Exists) *Exists = false;
-    FILE* F = std::fopen(Utf8(Path(Name)).c_str(), "rb");
-    if (!F) return std::string();
-    std::string Bytes;
-    char Buf[65536];
-    size_t N;
-    while ((N = std::fread(Buf, 1, sizeof Buf, F)) > 0) Bytes.append(Buf, N);
-    std::fclose(F);
-    if (Exists) *Exists = true;
-    return Bytes;
+    return IniTest::ReadBytes(HostName(Path(Name)), Exists);
 }
 
 std::vector<std::wstring> TWideFolder::List() const {
     std::vector<std::wstring> Names;
-    DIR* D = opendir(Utf8(FDir).c_str());
-    if (!D) return Names;
-    while (dirent* E = readdir(D)) {
-        const std::string N = E->d_name;
-        if (N != "." && N != "..") Names.push_back(FromUtf8(N));
-    }
-    closedir(D);
-    std::sort(Names.begin(), Names.end());
+    for (const AnsiString& N : ListFolder(HostName(FDir))) Names.push_back(FromUtf8(N));
     return Names;
 }
 
