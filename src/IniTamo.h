@@ -58,6 +58,9 @@ public:
     // whole file (TIniFile::BeginUpdate). EndUpdate raises the write error when
     // the file cannot be written, and the file then stays as it was.
     // Assigning FileName or DefaultDir drops a batch unwritten.
+    // The reads in between answer from one look at the file (TIniFile::BeginRead).
+    void BeginRead() { FIniFile->BeginRead(); }
+    void EndRead() { FIniFile->EndRead(); }
     void BeginUpdate() { FIniFile->BeginUpdate(); }
     void EndUpdate() { FIniFile->EndUpdate(); }
     void CancelUpdate() { FIniFile->CancelUpdate(); }

@@ -184,6 +184,12 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
 void TForm1::FormCreate(TObject*) { LoadState(); }
 
 void TForm1::LoadState() {
+    // The 57 reads and those of the whole forms take one look at the file.
+    Ini->BeginRead();
+    struct ReadEnd {
+        TIniTamo* Store;
+        ~ReadEnd() { Store->EndRead(); }
+    } End{Ini};
     Ini->LoadPlacement(Window, "Form", Form1);
     TTabSheet* Sheets[] = {TabSheet1, TabSheet2, TabSheet3};
     for (int P = 0; P < 3; ++P)

@@ -83,11 +83,33 @@ bool ProfileNames(const TText& Path) {
 
 AnsiString TIniFile::ReadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default,
                                 size_t BufferSize) const {
-    if (FUpdating) return IniReadString(FText, AsCString(Section), AsCString(Ident), AsCString(Default), BufferSize);
+    // The platform hands a value over as a C string: a NUL byte ends it.
+    if (FUpdating || FReading)
+        return AsCString(IniReadString(FText, AsCString(Section), AsCString(Ident), AsCString(Default), BufferSize));
     if (FByName) return ReadProfileString(Section, Ident, Default, BufferSize);
     std::string Text;
     if (IniLoadFile(FPath, Text) != TIniLoad::Loaded) Text.clear();
-    return IniReadString(Text, AsCString(Section), AsCString(Ident), AsCString(Default), BufferSize);
+    return AsCString(IniReadString(Text, AsCString(Section), AsCString(Ident), AsCString(Default), BufferSize));
+}
+
+void TIniFile::BeginRead() {
+    if (FUpdating) return;
+    FText.clear();
+    if (IniLoadFile(FPath, FText) != TIniLoad::Loaded) FText.clear();
+    static const char* const Marks[] = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+    for (const char* Mark : Marks)
+        if (FText.compare(0, std::char_traits<char>::length(Mark), Mark) == 0) {
+            FText.clear();
+            return;
+        }
+    FReading = true;
+}
+
+void TIniFile::EndRead() {
+    if (!FReading) return;
+    FReading = false;
+    FText.clear();
+    FText.shrink_to_fit();
 }
 
 void TIniFile::WriteString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value) {
@@ -143,6 +165,7 @@ bool TIniFile::EditWhole(const TIniEntry& Entry, bool Removal) {
 }
 
 void TIniFile::BeginUpdate() {
+    FReading = false;
     FText.clear();
     FChanged = false;
     FUnreadable = !FPath.Empty() && IniLoadFile(FPath, FText) == TIniLoad::Failed;

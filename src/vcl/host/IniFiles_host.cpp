@@ -154,7 +154,7 @@ AnsiString TIniFile::ReadProfileString(const AnsiString& Section, const AnsiStri
                                        size_t BufferSize) const {
     std::string Text;
     if (IniLoadFile(FPath, Text) != TIniLoad::Loaded) Text.clear();
-    return IniReadString(Text, AsCString(Section), AsCString(Ident), AsCString(Default), BufferSize);
+    return AsCString(IniReadString(Text, AsCString(Section), AsCString(Ident), AsCString(Default), BufferSize));
 }
 
 bool TIniFile::StoreString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value) {
