@@ -50,7 +50,11 @@ public:
     void WriteWholeEntry(const AnsiString& Section, const AnsiString& Key, const TText& Value);
 
     // A form's placement in eight integer keys Prefix + ".Flags" ... ".YSize";
-    // a missing or unreadable key keeps the window's own value.
+    // a missing or unreadable key keeps the window's own value. The file gives
+    // the show state and where the window goes, never its size: the restored
+    // rectangle keeps the window's own width and height at its resolution
+    // (a file written at another one, or by an older Quonta, would otherwise
+    // shrink or stretch it). The save writes the whole rectangle, as ever.
     void LoadPlacement(const AnsiString& Section, const AnsiString& Prefix, TWinControl* Form);
     void SavePlacement(const AnsiString& Section, const AnsiString& Prefix, TWinControl* Form);
 

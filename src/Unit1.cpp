@@ -207,7 +207,7 @@ void TForm1::LoadState() {
 
 void TForm1::ShowSlot(int Slot) {
     TIcon Icon;
-    Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0);
+    Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0, ID[Slot]->IconImageSize());
     ID[Slot]->SetIcon(&Icon);
     ID[Slot]->Hint = SlotHint[Slot].Wide();
 }
@@ -255,7 +255,7 @@ void TForm1::RegisterSlot(TIconButton* Button, const std::wstring& F) {
     const TText Path = PathText(F);
     const TText Hint = DisplayName(Path);
     TIcon Icon;
-    Icon.ExtractFrom(ResolveProgram(Path).Path, 0);
+    Icon.ExtractFrom(ResolveProgram(Path).Path, 0, Button->IconImageSize());
     Button->Hint = Hint.Wide();
     Button->SetIcon(&Icon);
     SlotPath[N] = Path;
@@ -276,7 +276,8 @@ void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files
     } else if (SlotState[N] == 0) {
         for (const std::wstring& F : Files) {
             const std::wstring Target = EndsWithNoCase(F, L".lnk") ? ShortcutTarget(F) : F;
-            if (!EndsWithNoCase(Target, L".exe") || !IsExistingFile(Target)) continue;
+            // The program that a click will start must be there, not its 32-bit namesake.
+            if (!EndsWithNoCase(Target, L".exe") || !IsExistingFile(NativePath(Target))) continue;
             RegisterSlot(Button, Target);
             return;
         }
@@ -305,12 +306,18 @@ void TForm1::N1Click(TObject*) {
 
 void TForm1::Help1Click(TObject*) {
     // A bare name would be looked for from the current directory, and the
-    // open-file dialog moves that while the user browses: the help file ships
-    // beside the program, so name it there. The quit request at the end uses
+    // open-file dialog moves that while the user browses: the help files ship
+    // beside the program, so name them there. The quit request at the end uses
     // the same name.
     const std::wstring Exe = ExeFileName();
     const size_t Dir = Exe.find_last_of(L"\\:");
-    Application->HelpFile = (Dir == std::wstring::npos ? std::wstring() : Exe.substr(0, Dir + 1)) + L"quonta.hlp";
+    const std::wstring Folder = Dir == std::wstring::npos ? std::wstring() : Exe.substr(0, Dir + 1);
+    // Where Windows has no WinHelp viewer, the same topics open as a page.
+    if (!TApplication::HasWinHelp()) {
+        Application->ShowHelpPage(Folder + L"quonta.html");
+        return;
+    }
+    Application->HelpFile = Folder + L"quonta.hlp";
     Application->HelpCommand(help::Contents, 0);
 }
 
