@@ -39,6 +39,16 @@ TEST_F(IniWidePath, ReadsWritesTakesOutAndBatchesThere) {
     Ini.WriteString("S", "long", Long);
     EXPECT_EQ(Ini.ReadString("S", "long", ""), Long.substr(0, 1023));
     EXPECT_EQ(Ini.ReadString("S", "long", "", 6000), Long);
+    // One look at the file reads it there too.
+    Ini.BeginRead();
+    EXPECT_EQ(Ini.ReadString("S", "long", "", 6000), Long);
+    EXPECT_EQ(Ini.ReadInteger("S", "n", 0), -5);
+    TIniFile Other(P);
+    Other.WriteInteger("S", "n", 7);
+    EXPECT_EQ(Ini.ReadInteger("S", "n", 0), -5) << "read again, not from the look";
+    Ini.EndRead();
+    EXPECT_EQ(Ini.ReadInteger("S", "n", 0), 7);
+    Other.WriteInteger("S", "n", -5);
     Ini.DeleteKey("S", "long");
     Ini.DeleteKey("T", "j");
     Ini.DeleteKey("T", "missing");

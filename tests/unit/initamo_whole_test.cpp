@@ -11,6 +11,7 @@
 #include "IniWhole.h"
 #include "SysUtils.h"
 #include "support/IniFolderTest.h"
+#include "support/ReadModes.h"
 #include "support/SettingsText.h"
 #include "support/TextValues.h"
 
@@ -118,9 +119,12 @@ TEST_F(IniTamoWhole, TheLongestWholeFormTheProfileFunctionsKeepComesBackAndALong
     Save(*S, "Path", "1", Kept);
     Save(*S, "Path", "2", Lost);
     S->EndUpdate();
-    EXPECT_EQ(S->ReadWholeText("Path", "1", ""), Kept);
-    EXPECT_EQ(S->ReadText("Path", "1", ""), Kept.Ansi().substr(0, 1022)) << "the old key reads as ever";
-    EXPECT_EQ(S->ReadWholeText("Path", "2", ""), TText::FromAnsi(Lost.Ansi().substr(0, 1022)));
+    for (ReadMode Mode : BothModes) {
+        TLook<TIniTamo> L(*S, Mode);
+        EXPECT_EQ(S->ReadWholeText("Path", "1", ""), Kept) << L.Name();
+        EXPECT_EQ(S->ReadText("Path", "1", ""), Kept.Ansi().substr(0, 1022)) << "the old key reads as ever" << L.Name();
+        EXPECT_EQ(S->ReadWholeText("Path", "2", ""), TText::FromAnsi(Lost.Ansi().substr(0, 1022))) << L.Name();
+    }
     EXPECT_EQ(ReadBytes(P).find("\r\n2=\\%u"), std::string::npos) << "the longer one was written";
 }
 
@@ -153,7 +157,10 @@ TEST_F(IniTamoWhole, TheWholeFormIsReadOnlyWhileTheOldKeyHoldsWhatItWasWrittenWi
     for (const ReadCase& C : Cases) {
         SCOPED_TRACE(C.What);
         auto S = StoreOn(FileWith(C.File));
-        EXPECT_EQ(S->ReadWholeText("Path", "1", "dflt"), C.Expected);
+        for (ReadMode Mode : BothModes) {
+            TLook<TIniTamo> L(*S, Mode);
+            EXPECT_EQ(S->ReadWholeText("Path", "1", "dflt"), C.Expected) << L.Name();
+        }
     }
 }
 
