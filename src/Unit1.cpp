@@ -238,7 +238,7 @@ void TForm1::FormCloseQuery(TObject*, bool&) {
 }
 
 void TForm1::ID1Click(TObject* Sender) {
-    auto* Button = dynamic_cast<TIconButton*>(Sender);
+    auto* Button = ObjectAs<TIconButton>(Sender);
     if (!Button) return;
     int N = Button->Tag;
     if (N < 1 || N > SlotCount) return;
@@ -264,7 +264,7 @@ void TForm1::RegisterSlot(TIconButton* Button, const std::wstring& F) {
 }
 
 void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files) {
-    auto* Button = dynamic_cast<TIconButton*>(Sender);
+    auto* Button = ObjectAs<TIconButton>(Sender);
     if (!Button) return;
     const int N = Button->Tag;
     if (N < 1 || N > SlotCount) return;
