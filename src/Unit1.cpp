@@ -93,6 +93,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
     BorderIcons = biSystemMenu | biMinimize;
     PlaceForm(*this, Bounds);
     IconResource = L"MAINICON";
+    DisableIme = true;
 
     PageControl1 = Place(*this, new TPageControl(this), Layout[0]);
     PageControl1->SetCursor(crHandPoint);
@@ -115,7 +116,10 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
         B->SetButtonStyle(bsRaised);
         B->SetShowHint(true);
         B->SetStretch(true);
+        B->SetTabStop(true);
         B->OnClick = [this](TObject* Sender) { ID1Click(Sender); };
+        B->OnKeyDown = [this](TObject* Sender, uint16_t& Key, TShiftState Shift) { IDKeyDown(Sender, Key, Shift); };
+        B->OnGetAccessibility = [this](TObject* Sender, TAccessibleInfo& Info) { IDGetAccessibility(Sender, Info); };
         B->AcceptFiles = true;
         B->OnDropFiles = [this](TObject* Sender, const std::vector<std::wstring>& Files) { IDDropFiles(Sender, Files); };
         ID[N] = B;
@@ -158,6 +162,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
 
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnCloseQuery = [this](TObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
+    OnShortCut = [this](uint16_t Key, TShiftState Shift, bool Repeat, bool& Handled) {
+        FormShortCut(Key, Shift, Repeat, Handled);
+    };
     EndLoading();
 }
 
@@ -210,7 +217,76 @@ void TForm1::FormCloseQuery(TObject*, bool&) {
     Ini->EndUpdate();
 }
 
+void TForm1::FormShortCut(uint16_t Key, TShiftState Shift, bool Repeat, bool& Handled) {
+    if (Shift.Contains(ssAlt)) return;
+    const bool Back = Shift.Contains(ssShift);
+    if (Shift.Contains(ssCtrl)) {
+        int Step = 0;
+        if (Key == vk::Tab) Step = Back ? -1 : 1;
+        if (Key == vk::Next && !Back) Step = 1;
+        if (Key == vk::Prior && !Back) Step = -1;
+        if (Step) {
+            SwitchPage(Step);
+            Handled = true;
+        }
+        return;
+    }
+    if (Key == vk::Tab) {
+        SelectNext(!Back);
+        Handled = true;
+        return;
+    }
+    if (Back) return;
+    int Place = 0;
+    if (Key >= vk::Digit1 && Key < vk::Digit1 + SlotsPerPage) Place = Key - vk::Digit1 + 1;
+    if (Key >= vk::Numpad1 && Key < vk::Numpad1 + SlotsPerPage) Place = Key - vk::Numpad1 + 1;
+    if (!Place) return;
+    Handled = true;
+    // A key held down starts the program once, as a click does.
+    if (Repeat || !PageControl1->ActivePage()) return;
+    ID1Click(ID[static_cast<size_t>(PageControl1->ActivePage()->PageIndex() * SlotsPerPage + Place)]);
+}
+
+void TForm1::SwitchPage(int Step) {
+    const int Count = PageControl1->PageCount();
+    if (Count == 0) return;
+    const int Current = PageControl1->ActivePage() ? PageControl1->ActivePage()->PageIndex() : 0;
+    const int Next = ((Current + Step) % Count + Count) % Count;
+    auto* Slot = dynamic_cast<TIconButton*>(FocusedControl());
+    PageControl1->SetActivePage(PageControl1->Pages(Next));
+    if (Slot && Slot->Tag >= 1 && Slot->Tag <= SlotCount)
+        ID[static_cast<size_t>(Next * SlotsPerPage + (Slot->Tag - 1) % SlotsPerPage + 1)]->SetFocus();
+}
+
+void TForm1::IDKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift) {
+    auto* Button = dynamic_cast<TIconButton*>(Sender);
+    if (!Button || Key != vk::Delete || !Shift.Empty()) return;
+    Key = 0;
+    if (Button->Tag >= 1 && Button->Tag <= SlotCount) DeleteClick(Button->Tag);
+}
+
+std::wstring TForm1::SlotAccessibleName(int Slot) const {
+    const size_t N = static_cast<size_t>(Slot);
+    if (SlotState[N] == 1) {
+        if (!SlotHint[N].empty()) return AnsiToWide(SlotHint[N]);
+        const size_t Sep = LastDelimiter("\\:", SlotPath[N]);
+        return AnsiToWide(Sep == AnsiString::npos ? SlotPath[N] : SlotPath[N].substr(Sep + 1));
+    }
+    return (SlotState[N] == 0 ? L"未登録 " : L"無効 ") + AnsiToWide(IntToStr(Slot));
+}
+
+void TForm1::IDGetAccessibility(TObject* Sender, TAccessibleInfo& Info) {
+    auto* Button = dynamic_cast<TIconButton*>(Sender);
+    if (!Button || Button->Tag < 1 || Button->Tag > SlotCount) return;
+    Info.Name = SlotAccessibleName(Button->Tag);
+    const int32_t State = SlotState[static_cast<size_t>(Button->Tag)];
+    if (State != 0 && State != 1) Info.State |= acc::StateUnavailable;
+}
+
 void TForm1::ID1Click(TObject* Sender) {
+    // Keys and screen readers reach here too: behind a modal window, as for a
+    // click, nothing happens.
+    if (!AcceptsInput()) return;
     auto* Button = dynamic_cast<TIconButton*>(Sender);
     if (!Button) return;
     int N = Button->Tag;
@@ -232,6 +308,7 @@ void TForm1::RegisterSlot(TIconButton* Button, const AnsiString& F) {
     SlotPath[N] = F;
     SlotState[N] = 1;
     SlotHint[N] = Button->Hint;
+    Button->AccessibleChanged();
 }
 
 void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files) {
@@ -266,6 +343,7 @@ void TForm1::DeleteClick(int Slot) {
     SlotState[Slot] = 0;
     SlotPath[Slot].clear();
     SlotHint[Slot].clear();
+    ID[Slot]->AccessibleChanged();
 }
 
 void TForm1::settingClick(TObject*) {

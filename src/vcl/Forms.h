@@ -17,6 +17,9 @@ using TBorderIcons = uint8_t;  // an or of TBorderIcon
 enum TPosition : uint8_t { poDesigned, poScreenCenter };
 
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+// A key going down anywhere in a form, before its focused control hears of
+// it; a handler that takes the key sets Handled.
+using TShortCutEvent = std::function<void(uint16_t Key, TShiftState Shift, bool Repeat, bool& Handled)>;
 
 constexpr int mrNone = 0;
 constexpr int mrOk = 1;
@@ -38,8 +41,14 @@ public:
     // The window's icon from the program's resources, both sizes; wins over Icon.
     std::wstring IconResource;
 
+    // Keys arrive as keys with a Japanese input method switched on (never as
+    // VK_PROCESSKEY): the form's windows take no input method. Set before the
+    // window is made.
+    bool DisableIme = false;
+
     TNotifyEvent OnCreate;
     TCloseQueryEvent OnCloseQuery;
+    TShortCutEvent OnShortCut;
 
     // Runs OnCreate; the application calls it once the constructor is done.
     void DoCreate();
@@ -61,6 +70,25 @@ public:
     void Close();
     bool CloseQuery();
 
+    // The keyboard cues (uis::HideFocus, uis::HideAccel) the form hides: all
+    // until the keyboard is first used in it, as Windows does, unless the
+    // system shows them always. Wine keeps no such state for a window.
+    unsigned UIState() const { return FUIState; }
+    // A key going down in the form, before the control with the focus hears
+    // of it: the keyboard cues show, and OnShortCut may take the key; true
+    // when it did.
+    bool ShortCut(uint16_t Key, TShiftState Shift, bool Repeat);
+    // What the message loop does with each message for the form's windows:
+    // keys first to ShortCut, then the keyboard handling of dialogs.
+    bool PreProcessMessage(void* Msg);
+    // Moves the focus to the next (or previous) control that Tab visits: the
+    // tab stops that show and take input, depth first through every child in
+    // tab order, round at the end. The system's dialog navigation passes
+    // over the children of a control that is itself a tab stop.
+    void SelectNext(bool Forward);
+    // The windowed control that has the focus, when it lies in the form.
+    TWinControl* FocusedControl() const;
+
     void WndProc(TMessage& Message) override;
 
 protected:
@@ -68,9 +96,15 @@ protected:
     void CreateWnd() override;
 
 private:
+    void ChangeUIState(unsigned Action, unsigned Cues);
+
     std::wstring FClassName;
     // The form's resolution: the design's 96 dots per inch.
     TScaler FScaler;
+    unsigned FUIState = 0;
+    // True while a key going down is handled: the focus it moves is the
+    // keyboard's, and the control it reaches shows its tooltip.
+    bool FKeyFocus = false;
     std::unique_ptr<TIcon> FIcon;
     bool FModal = false;
     bool FShownOnce = false;
@@ -127,6 +161,15 @@ public:
 
     // The tooltip that shows the Hint of controls with ShowHint set.
     void RegisterHints(TWinControl* Root);
+    // Shows Control's tooltip beside it, as the pointer resting on it would,
+    // until CancelHint: for a control that the keyboard reached.
+    void ActivateHint(TWinControl* Control);
+    void CancelHint();
+    TWinControl* HintControl() const { return FHintControl; }
+
+    // Restores the main form if minimised and brings forward the window that
+    // takes the user's input: the main form, or the modal window over it.
+    void BringToFront();
 
     // Takes a form constructed elsewhere into the application's list.
     void AddForm(TForm* Form);
@@ -137,6 +180,8 @@ private:
     std::wstring FTitle;
     TWindowHandle FHandle = nullptr;
     TWindowHandle FToolTip = nullptr;
+    TWinControl* FHintRoot = nullptr;
+    TWinControl* FHintControl = nullptr;
     TForm* FMainForm = nullptr;
     std::vector<TForm*> FForms;
     bool FTerminated = false;

@@ -111,8 +111,11 @@ void TCustomEdit::CreateWnd() {
 
 AnsiString TCustomEdit::Text() const {
     if (HandleAllocated()) {
-        TWindowHandle H = const_cast<TCustomEdit*>(this)->Handle();
-        if (WinApi::EditModified(H)) return WideToAnsi(WinApi::GetWindowTextW(H));
+        // Typing, a screen reader, dictation or automation (WM_SETTEXT): text
+        // however it came differs from what the stored bytes show as; text
+        // that did not change gives back the bytes unchanged.
+        const std::wstring Shown = WinApi::GetWindowTextW(const_cast<TCustomEdit*>(this)->Handle());
+        if (Shown != CaptionW()) return WideToAnsi(Shown);
     }
     return Caption();
 }

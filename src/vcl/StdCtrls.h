@@ -38,9 +38,9 @@ class TCustomEdit : public TWinControl {
 public:
     explicit TCustomEdit(TComponent* AOwner);
 
-    // The text as the user left it: what the window holds once the user has
-    // typed, the bytes given to SetText until then (so that text the ANSI
-    // code page cannot show survives untouched).
+    // The text as the user left it: what the window holds once it differs
+    // from what the bytes given to SetText show as, those bytes until then
+    // (so that text the ANSI code page cannot show survives untouched).
     AnsiString Text() const;
     void SetText(const AnsiString& Value);
 

@@ -105,11 +105,21 @@ const std::string& QuontaPath() {
 QuontaSession::QuontaSession(const std::string& FolderTag, const std::string& Program) : FProgram(Program) {
     FFolder = NewFolder(FolderTag);
     EXPECT_FALSE(FFolder.empty()) << "cannot create a test folder, error " << GetLastError();
+    CopyProgram();
+}
+
+QuontaSession::QuontaSession(const QuontaSession& Beside, const std::string& Program)
+    : FProgram(Program), FFolder(Beside.FFolder), FOwnsFolder(false) {
+    CopyProgram();
+}
+
+void QuontaSession::CopyProgram() {
     // Under its own name: quonta64.exe keeps its settings in quonta64.ini.
-    const std::string Name = Program.substr(Program.find_last_of('\\') + 1);
+    const std::string Name = FProgram.substr(FProgram.find_last_of('\\') + 1);
     FExe = FFolder + "\\" + Name;
     FIni = FFolder + "\\" + Name.substr(0, Name.find_last_of('.')) + ".ini";
-    EXPECT_TRUE(CopyFileA(Program.c_str(), FExe.c_str(), TRUE)) << "cannot copy " << Program << ", error " << GetLastError();
+    EXPECT_TRUE(CopyFileA(FProgram.c_str(), FExe.c_str(), TRUE))
+        << "cannot copy " << FProgram << ", error " << GetLastError();
 }
 
 QuontaSession::~QuontaSession() {
@@ -122,6 +132,7 @@ QuontaSession::~QuontaSession() {
         CloseHandle(FProcess.hProcess);
     }
     // A failed case leaves its folder behind to be looked at.
+    if (!FOwnsFolder) return;
     if (::testing::Test::HasFailure())
         std::printf("kept the folder of the failed case: %s\n", FFolder.c_str());
     else if (!FFolder.empty())
@@ -148,7 +159,7 @@ bool QuontaSession::ReadSettings(std::string& Bytes) const {
     return true;
 }
 
-::testing::AssertionResult QuontaSession::Start() {
+::testing::AssertionResult QuontaSession::Start(const STARTUPINFOA* Given) {
     // A session may start the program again once the last run has ended.
     if (FProcess.hProcess) {
         CloseHandle(FProcess.hThread);
@@ -157,6 +168,7 @@ bool QuontaSession::ReadSettings(std::string& Bytes) const {
         FForm = nullptr;
     }
     STARTUPINFOA Startup = {};
+    if (Given) Startup = *Given;
     Startup.cb = sizeof Startup;
     std::string CommandLine = "\"" + FExe + "\"";
     if (!CreateProcessA(FExe.c_str(), &CommandLine[0], nullptr, nullptr, FALSE, 0, nullptr, FFolder.c_str(),

@@ -23,6 +23,8 @@ public:
     // FolderTag becomes part of the folder's name (ANSI bytes, may be Shift-JIS);
     // Program is the executable copied there, under its own name.
     explicit QuontaSession(const std::string& FolderTag = "", const std::string& Program = QuontaPath());
+    // Program copied into the folder of Beside, which keeps the folder.
+    QuontaSession(const QuontaSession& Beside, const std::string& Program);
     ~QuontaSession();
     QuontaSession(const QuontaSession&) = delete;
     QuontaSession& operator=(const QuontaSession&) = delete;
@@ -37,8 +39,9 @@ public:
     bool ReadSettings(std::string& Bytes) const;
 
     // Starts the program and waits for its visible main window. The last run,
-    // if any, must have ended.
-    ::testing::AssertionResult Start();
+    // if any, must have ended. Startup, when given, is the start-up
+    // information the program gets (as a shortcut with a shortcut key gives it).
+    ::testing::AssertionResult Start(const STARTUPINFOA* Startup = nullptr);
     HWND Form() const { return FForm; }
     HANDLE Process() const { return FProcess.hProcess; }
     DWORD ProcessId() const { return FProcess.dwProcessId; }
@@ -55,10 +58,13 @@ public:
     HWND WaitForWindow(const char* ClassName, DWORD TimeoutMs) const;
 
 private:
+    void CopyProgram();
+
     std::string FProgram;
     std::string FFolder;
     std::string FExe;
     std::string FIni;
+    bool FOwnsFolder = true;
     PROCESS_INFORMATION FProcess{};
     HWND FForm = nullptr;
 };

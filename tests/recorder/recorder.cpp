@@ -1,6 +1,7 @@
 // Stands in for the programs that slots start: appends one line to the file
-// that QUONTA_RECORDER_LOG names, holding its own module path, its command line
-// and its current directory, tab-separated, in the ANSI code page, then ends.
+// that QUONTA_RECORDER_LOG names, holding its own module path, its command
+// line, its current directory and the flags of the start-up information it
+// was given, tab-separated, in the ANSI code page, then ends.
 // Each copy of it, whatever its name and folder, records into the same file.
 #include <windows.h>
 
@@ -28,7 +29,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     char Log[MAX_PATH];
     const DWORD N = GetEnvironmentVariableA("QUONTA_RECORDER_LOG", Log, MAX_PATH);
     if (N == 0 || N >= MAX_PATH) return 2;
-    const std::string Line = ModulePath() + "\t" + GetCommandLineA() + "\t" + CurrentDirectory() + "\r\n";
+    STARTUPINFOA Startup;
+    GetStartupInfoA(&Startup);
+    char Flags[16];
+    wsprintfA(Flags, "%lx", Startup.dwFlags);
+    const std::string Line =
+        ModulePath() + "\t" + GetCommandLineA() + "\t" + CurrentDirectory() + "\t" + Flags + "\r\n";
     // Several copies may end at once: wait for the file rather than lose a line.
     for (int Try = 0; Try < 500; ++Try) {
         HANDLE File = CreateFileA(Log, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,

@@ -84,6 +84,17 @@ bool IsWindowVisible(TWindowHandle Wnd) {
 
 TPoint ScreenSize() { return {1024, 768}; }
 
+void RestoreIfMinimized(TWindowHandle Wnd) { HostGui::Get().Record("RestoreIfMinimized", Wnd); }
+
+TWindowHandle InputWindowOf(TWindowHandle Main) {
+    if (IsWindowEnabled(Main) || !HostForms::Get().ModalWindow) return Main;
+    return HostForms::Get().ModalWindow;
+}
+
+bool KeyboardCuesAlwaysShown() { return HostForms::Get().KeyboardCuesAlways; }
+
+void DisableIme(TWindowHandle Wnd) { HostGui::Get().Record("DisableIme", Wnd); }
+
 void TabInsertItem(TWindowHandle Tab, int Index, const std::wstring& Text) {
     auto& Items = HostForms::Get().TabItems[Tab];
     Items.insert(Items.begin() + Index, Text);
@@ -166,6 +177,11 @@ void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool) 
 }
 
 bool AnswerToolTipText(TMessage&, const std::function<std::wstring(TWindowHandle)>&) { return false; }
+
+void ToolTipTrack(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool, bool Show, TPoint At) {
+    HostGui::Get().Record("ToolTipTrack", Tip,
+                          {reinterpret_cast<intptr_t>(Owner), reinterpret_cast<intptr_t>(Tool), Show, At.X, At.Y});
+}
 
 std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset) {
     HostGui::Get().Record("EnumFontFamiliesExW", nullptr, {Charset}, Family);

@@ -26,6 +26,10 @@ struct HostForms {
     std::map<std::string, TIconHandle> FileIcons;
     std::vector<std::string> IconLookups;
     bool QuitPosted = false;
+    // SPI_GETKEYBOARDCUES: the system shows keyboard cues always.
+    bool KeyboardCuesAlways = false;
+    // What InputWindowOf answers when the main form is disabled.
+    TWindowHandle ModalWindow = nullptr;
 
     static HostForms& Get();
     static void Reset();
