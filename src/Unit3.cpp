@@ -43,7 +43,8 @@ TFormSet::TFormSet(TComponent* AOwner) : TForm(AOwner, L"TFormSet") {
 
     GroupBox1 = Place(*this, new TGroupBox(this), Layout, "GroupBox1");
     // Each label is put in right before its edit, so its window stacks there:
-    // a screen reader names an edit after the label above it in that order.
+    // the system's screen-reader support names an edit after the label above
+    // it in that order; our own edits name themselves after it.
     TLabel** Labels[] = {&Label1, &Label2, &Label3};
     TEdit** Edits[] = {&Edit1, &Edit2, &Edit3};
     const char* LabelNames[] = {"Label1", "Label2", "Label3"};
@@ -53,6 +54,7 @@ TFormSet::TFormSet(TComponent* AOwner) : TForm(AOwner, L"TFormSet") {
         SetDefaultFont(*L, LabelFontHeight);
         *Labels[I] = L;
         *Edits[I] = Place(*this, new TEdit(this), Layout, EditNames[I]);
+        (*Edits[I])->AccessibleLabel = L;
     }
     GroupBox2 = Place(*this, new TGroupBox(this), Layout, "GroupBox2");
     TabCon = Place(*this, new TTabControl(this), Layout, "TabCon");

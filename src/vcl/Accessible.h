@@ -12,6 +12,7 @@
 
 // Roles, states and object identifiers (ROLE_SYSTEM_*, STATE_SYSTEM_*, OBJID_*).
 namespace acc {
+constexpr uint32_t RoleText = 0x2A;
 constexpr uint32_t RolePushButton = 0x2B;
 constexpr uint32_t StateUnavailable = 0x00000001;
 constexpr uint32_t StateFocused = 0x00000004;
@@ -23,6 +24,7 @@ constexpr int32_t ObjIdClient = -4;
 struct TAccessibleInfo {
     uint32_t Role = 0;
     std::wstring Name;
+    std::wstring Value;
     uint32_t State = 0;  // an or of acc::State*
     std::wstring DefaultAction;
 };

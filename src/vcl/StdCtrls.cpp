@@ -1,5 +1,7 @@
 #include "StdCtrls.h"
 
+#include "Accessible.h"
+
 #include "StdCtrlsApi.h"
 #include "WinApi.h"
 #include "SysUtils.h"
@@ -107,6 +109,24 @@ void TCustomEdit::CreateParams(TCreateParams& Params) {
 void TCustomEdit::CreateWnd() {
     TWinControl::CreateWnd();
     WinApi::EditRemoveLimit(Handle());
+}
+
+void TCustomEdit::WndProc(TMessage& Message) {
+    if (AccessibleLabel) {
+        if (Message.Msg == wm::GetObj && static_cast<int32_t>(Message.LParam) == acc::ObjIdClient) {
+            Message.Result = WinApi::AccessibleObject(Handle(), Message.WParam);
+            if (Message.Result) return;
+        } else if (Message.Msg == CM_GETACCESSIBLE) {
+            auto& Info = *reinterpret_cast<TAccessibleInfo*>(Message.LParam);
+            Info.Role = acc::RoleText;
+            Info.Name = AccessibleLabel->CaptionW();
+            Info.Value = WinApi::GetWindowTextW(Handle());
+            Info.State = acc::StateFocusable | (Focused() ? acc::StateFocused : 0);
+            Message.Result = 1;
+            return;
+        }
+    }
+    TWinControl::WndProc(Message);
 }
 
 AnsiString TCustomEdit::Text() const {

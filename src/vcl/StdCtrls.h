@@ -44,6 +44,11 @@ public:
     AnsiString Text() const;
     void SetText(const AnsiString& Value);
 
+    // The label a screen reader names the edit after. Wine's standard object
+    // knows no superclassed edit, so an edit with a label answers for itself.
+    TLabel* AccessibleLabel = nullptr;
+    void WndProc(TMessage& Message) override;
+
 protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;

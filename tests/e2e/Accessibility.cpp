@@ -78,6 +78,8 @@ DWORD WINAPI CallDefaultAction(void* Param) {
     VariantClear(&V);
     if (SUCCEEDED(Object->get_accName(Self(), &Text))) Out.Name = TakeText(Text);
     Text = nullptr;
+    if (SUCCEEDED(Object->get_accValue(Self(), &Text))) Out.Value = TakeText(Text);
+    Text = nullptr;
     if (SUCCEEDED(Object->get_accDefaultAction(Self(), &Text))) Out.DefaultAction = TakeText(Text);
     Object->Release();
     return Failed ? Failure : ::testing::AssertionSuccess();

@@ -12,11 +12,12 @@
 struct AccessibleReading {
     long Role = 0;
     std::wstring Name;
+    std::wstring Value;
     long State = 0;
     std::wstring DefaultAction;
 };
 
-// Reads role, name, state and default action of Wnd's client object.
+// Reads role, name, value, state and default action of Wnd's client object.
 ::testing::AssertionResult ReadAccessible(HWND Wnd, AccessibleReading& Out);
 
 // Performs the default action of Wnd's client object, from a thread of its

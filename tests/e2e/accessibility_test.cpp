@@ -138,6 +138,10 @@ TEST(Accessibility, TabSettingsEditsAreNamedByTheirLabelsAndTakeTextSetFromOutsi
     DWORD_PTR Done = 0;
     ASSERT_TRUE(SendMessageTimeoutW(Edits[0], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"enter"), SMTO_NORMAL,
                                     ShortWait, &Done));
+    AccessibleReading Set;
+    ASSERT_TRUE(ReadAccessible(Edits[0], Set));
+    EXPECT_EQ(Utf8(Set.Value), "enter") << "the value a reader reads is the edit's text";
+    EXPECT_EQ(Utf8(Set.Name), Utf8(Labels[0]));
     DialogInput::ClickWindow(DialogInput::FindChild(Dialog, "TBitBtn", L"OK"));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(Dialog); }, LongWait));
     EXPECT_EQ(Window.TabCaption(0), "enter");

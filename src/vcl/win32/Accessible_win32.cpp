@@ -7,7 +7,7 @@
 #include "../Accessible.h"
 #include "SystemDll.h"
 
-static_assert(acc::RolePushButton == ROLE_SYSTEM_PUSHBUTTON && acc::StateUnavailable == STATE_SYSTEM_UNAVAILABLE &&
+static_assert(acc::RolePushButton == ROLE_SYSTEM_PUSHBUTTON && acc::RoleText == ROLE_SYSTEM_TEXT && acc::StateUnavailable == STATE_SYSTEM_UNAVAILABLE &&
                   acc::StateFocused == STATE_SYSTEM_FOCUSED && acc::StateInvisible == STATE_SYSTEM_INVISIBLE &&
                   acc::StateFocusable == STATE_SYSTEM_FOCUSABLE && acc::ObjIdClient == OBJID_CLIENT,
               "accessibility");
@@ -111,7 +111,12 @@ public:
         if (HRESULT H = Ask(Child, Info); H != S_OK) return H;
         return Text(Info.Name, Out);
     }
-    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT, BSTR* Out) override { return NoText(Out); }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT Child, BSTR* Out) override {
+        TAccessibleInfo Info;
+        *Out = nullptr;
+        if (HRESULT H = Ask(Child, Info); H != S_OK) return H;
+        return Text(Info.Value, Out);
+    }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT, BSTR* Out) override { return NoText(Out); }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Out) override {
         TAccessibleInfo Info;
