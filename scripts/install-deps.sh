@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12, whatever the build and the tests need and is missing.
-# Usage: install-deps.sh [build|test|fuzz]   (each includes the ones before it)
+# Usage: install-deps.sh [build|test|fuzz|docs]   (each includes build and test;
+# docs adds the browser in which scripts/screenshots.sh shows the help page)
 set -euo pipefail
 
 want=${1:-test}
 
 pkgs=(cmake make g++ googletest g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
       g++-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64)
-if [ "$want" = test ] || [ "$want" = run ] || [ "$want" = fuzz ]; then
+if [ "$want" = test ] || [ "$want" = run ] || [ "$want" = fuzz ] || [ "$want" = docs ]; then
   pkgs+=(wine wine64 wine32:i386 xvfb xauth openbox x11-utils xdotool imagemagick
          fonts-ipafont-gothic locales python3 python3-xlib)
   # Kernels built without 32-bit user code cannot run wine's 32-bit loader:
@@ -18,6 +19,9 @@ if [ "$want" = test ] || [ "$want" = run ] || [ "$want" = fuzz ]; then
 fi
 if [ "$want" = fuzz ]; then
   pkgs+=(clang-14 libclang-rt-14-dev)
+fi
+if [ "$want" = docs ]; then
+  pkgs+=(chromium)
 fi
 
 missing=()

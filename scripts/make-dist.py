@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the zip for Windows users: both programs, the help file, a Japanese
-read-me and the SHA-256 sums of those, the same bytes from the same sources.
+"""Writes the zip for Windows users: both programs, the help (the WinHelp file
+and its page for Windows 10 and later), a Japanese read-me and the SHA-256
+sums of those, the same bytes from the same sources.
 
     make-dist.py ROOT OUT.zip
 
@@ -28,6 +29,7 @@ def main():
         ("quonta.exe", open(os.path.join(root, "build", "win32", "quonta.exe"), "rb").read()),
         ("quonta64.exe", open(os.path.join(root, "build", "win64", "quonta64.exe"), "rb").read()),
         ("quonta.hlp", open(os.path.join(root, "build", "win32", "quonta.hlp"), "rb").read()),
+        ("quonta.html", open(os.path.join(root, "build", "win32", "quonta.html"), "rb").read()),
     ]
     readme = open(os.path.join(root, "dist", "readme.txt"), encoding="utf-8").read().replace("@VERSION@", ver)
     files.append(("readme.txt", b"\xef\xbb\xbf" + readme.replace("\n", "\r\n").encode("utf-8")))

@@ -7,6 +7,10 @@
 #   QUONTA_DISPLAY     use this X display instead of starting Xvfb
 #   QUONTA_NO_I386     1 where Wine cannot start 32-bit programs at all
 #                      (scripts/without-i386.sh): no emulator is set up
+#   QUONTA_SCREEN      the virtual screen's size (default 1024x768)
+#   QUONTA_DPI         the screen's dots per inch for the programs started (the
+#                      prefix's LogPixels, read by every program as it starts;
+#                      a new prefix has 96)
 
 _qroot=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -67,7 +71,7 @@ else
   _qn=${QUONTA_DISPLAY_FIRST:-90}
   while :; do
     while [ -e "/tmp/.X11-unix/X$_qn" ] || [ -e "/tmp/.X$_qn-lock" ]; do _qn=$((_qn + 1)); done
-    Xvfb ":$_qn" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$_qn" -screen 0 "${QUONTA_SCREEN:-1024x768}x24" -nolisten tcp >/dev/null 2>&1 &
     _qx_pid=$!
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$_qn" ] && break; kill -0 "$_qx_pid" 2>/dev/null || break; sleep 0.1; done
     sleep 0.2
@@ -101,6 +105,9 @@ if [ ! -e "$WINEPREFIX/system.reg" ]; then
       /d 'no-debugger.exe %ld %ld' /f /reg:$_qview >/dev/null 2>&1
   done
   "$WINESERVER" -w
+fi
+if [ -n "${QUONTA_DPI:-}" ]; then
+  "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$QUONTA_DPI" /f >/dev/null 2>&1
 fi
 # Keep one server for the whole run rather than one per program start.
 ("$WINESERVER" -p >/dev/null 2>&1 &)

@@ -4,7 +4,8 @@
 # ctest's summary line for each, which scripts/run-tests.sh adds up.
 #   wine-suite.sh 64|32 all|unit|e2e|smoke [driver options, e.g. --gtest_filter=SlotLaunch.*]
 # smoke: of the end-to-end cases, those that need no open-file dialog (start,
-# launch, a drop, both dialogs, the save at the close): where 32-bit code runs
+# launch, a drop, both dialogs, the save at the close, the 64-bit system
+# programs, the help page): where 32-bit code runs
 # only under qemu's emulator, Wine's open-file dialog now and then never shows.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,6 +24,7 @@ case "$what" in
 esac
 smoke='FirstStart.*:SlotLaunch.*:SlotDrop.DroppedPrograms*:TabSettingsDialog.EditCancelResetAndOkAsAUserDoes'
 smoke+=':AboutBoxAndStayOnTop.*:SettingsFile.HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave:BothBuilds.*'
+smoke+=':SystemPrograms.*:Help.OnWindows10*'
 
 failed_setup() {
   echo "wine-suite ($arch-bit): $1" >&2
@@ -30,6 +32,9 @@ failed_setup() {
   exit 1
 }
 
+# A screen that holds the tab settings dialog at 192 dots per inch, as
+# 1024 x 768 holds it at 96 (the end-to-end cases of other resolutions).
+export QUONTA_SCREEN=${QUONTA_SCREEN:-2048x1536}
 # shellcheck source=wine-env.sh
 source scripts/wine-env.sh || failed_setup "Wine could not be set up"
 acp=$("$WINE" "$tests/acp_check.exe" </dev/null 2>/dev/null | tr -d '\r')

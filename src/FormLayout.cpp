@@ -5,7 +5,7 @@
 void PlaceForm(TForm& Form, const TFormBounds& B) {
     const TScaler& S = Form.Scaler();
     Form.SetBounds(S.Scale(B.Left), S.Scale(B.Top), 0, 0);
-    Form.SetClientSize(S.Scale(B.ClientWidth), S.Scale(B.ClientHeight));
+    Form.SetClientSize(B.ClientWidth, B.ClientHeight);
 }
 
 TWinControl* FindWinControl(TForm& Form, const char* Name) {
@@ -21,13 +21,12 @@ const TControlLayout& LayoutRow(const TControlLayout* Table, size_t Count, const
 }
 
 void ApplyLayout(TForm& Form, TControl* Control, const TControlLayout& L) {
-    const TScaler& S = Form.Scaler();
     Control->Name = L.Name;
     TWinControl* Parent = L.Parent ? FindWinControl(Form, L.Parent) : &Form;
     // A parent that the form lacks is as much a fault of the table as a missing row.
     if (!Parent) throw Exception(L"レイアウトにないコントロールです");
     Control->SetParent(Parent);
-    Control->SetBounds(S.Scale(L.Left), S.Scale(L.Top), S.Scale(L.Width), S.Scale(L.Height));
+    Control->SetDesignBounds({L.Left, L.Top, L.Left + L.Width, L.Top + L.Height});
     Control->SetTabOrder(L.TabOrder);
     if (L.Caption) Control->SetCaptionW(L.Caption);
 }

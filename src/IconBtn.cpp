@@ -235,7 +235,15 @@ void TIconButton::SetButtonStyle(TButtonStyle Value) {
 void TIconButton::SetIcon(const TIcon* Value) {
     if (Value == FIcon.get()) return;
     FIcon->Assign(Value);
+    FIcon->Reload(IconImageSize());
     Invalidate();
+}
+
+int TIconButton::IconImageSize() const { return Scaler().IsDesign() ? 0 : DrawnIconSize(); }
+
+void TIconButton::ScaleChanged() {
+    TCustomPanel::ScaleChanged();
+    FIcon->Reload(IconImageSize());
 }
 
 void TIconButton::SetOutColor(TColor Value) {
@@ -338,9 +346,21 @@ void TIconButton::MouseLeave(TShiftState Shift, int X, int Y) {
     if (FColorChange) SetShownColor(FOutColor);
 }
 
+// The inset counts the bevels, each as wide as a line of the design.
+int TIconButton::IconInset() const {
+    return ((BevelOuter() != bvNone ? 1 : 0) + (BevelInner() != bvNone ? 1 : 0)) * Scaler().LineWidth();
+}
+
+int TIconButton::DrawnIconSize() const {
+    if (!FStretch) return Scaler().Scale(LargeIconSize);
+    const int D = IconInset();
+    const int Size = Width() < Height() ? Width() - 2 * D : Height() - 2 * D;
+    return Size > 0 ? Size : 1;
+}
+
 void TIconButton::Paint() {
     TCustomPanel::Paint();
-    const int D = (BevelOuter() != bvNone ? 1 : 0) + (BevelInner() != bvNone ? 1 : 0);
+    const int D = IconInset();
     const int Size = Scaler().Scale(LargeIconSize);
     if (FStretch)
         Canvas()->DrawIcon(D, D, *FIcon, Width() - 2 * D, Height() - 2 * D);

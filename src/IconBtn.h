@@ -27,9 +27,15 @@ public:
     void SetButtonStyle(TButtonStyle Value);
     bool ColorChange() const { return FColorChange; }
     void SetColorChange(bool Value) { FColorChange = Value; }
-    // Reading gives the button's own icon object; writing copies into it.
+    // Reading gives the button's own icon object; writing copies into it. An
+    // icon taken from a file for another size is taken again for the button's.
     TIcon* Icon() const { return FIcon.get(); }
     void SetIcon(const TIcon* Value);
+    // The size of image to take from a file for this button (TIcon::ExtractFrom):
+    // the size the icon is drawn at, or 0 at 96 dots per inch, where the shell's
+    // large icon is drawn, as it always has been.
+    int IconImageSize() const;
+    void ScaleChanged() override;
     TColor InColor() const { return FInColor; }
     void SetInColor(TColor Value) { FInColor = Value; }
     TColor OutColor() const { return FOutColor; }
@@ -84,6 +90,9 @@ private:
 
     // The key (Enter or Space) that holds the button pressed, or 0.
     uint16_t FKeyPressed = 0;
+    // The icon's edge inside the bevels, and its size, as Paint draws it now.
+    int IconInset() const;
+    int DrawnIconSize() const;
 
     TColor FShownColor = clBlack;
     TButtonStyle FButtonStyle = bsNone;

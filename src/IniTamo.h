@@ -37,7 +37,11 @@ public:
     void WriteText(const AnsiString& Section, const AnsiString& Key, const AnsiString& Value);
 
     // A form's placement in eight integer keys Prefix + ".Flags" ... ".YSize";
-    // a missing or unreadable key keeps the window's own value.
+    // a missing or unreadable key keeps the window's own value. The file gives
+    // the show state and where the window goes, never its size: the restored
+    // rectangle keeps the window's own width and height at its resolution
+    // (a file written at another one, or by an older Quonta, would otherwise
+    // shrink or stretch it). The save writes the whole rectangle, as ever.
     void LoadPlacement(const AnsiString& Section, const AnsiString& Prefix, TWinControl* Form);
     void SavePlacement(const AnsiString& Section, const AnsiString& Prefix, TWinControl* Form);
 
@@ -45,6 +49,9 @@ public:
     // whole file (TIniFile::BeginUpdate). EndUpdate raises the write error when
     // the file cannot be written, and the file then stays as it was.
     // Assigning FileName or DefaultDir drops a batch unwritten.
+    // The reads in between answer from one look at the file (TIniFile::BeginRead).
+    void BeginRead() { FIniFile->BeginRead(); }
+    void EndRead() { FIniFile->EndRead(); }
     void BeginUpdate() { FIniFile->BeginUpdate(); }
     void EndUpdate() { FIniFile->EndUpdate(); }
     void CancelUpdate() { FIniFile->CancelUpdate(); }

@@ -32,7 +32,10 @@ const PlacementKey Keys[] = {
 
 void TIniTamo::LoadPlacement(const AnsiString& Section, const AnsiString& Prefix, TWinControl* Form) {
     TWindowPlacement P = Form->Placement();
+    const int32_t Width = P.NormalPosition.Width(), Height = P.NormalPosition.Height();
     for (const PlacementKey& K : Keys) Member(P, K) = ReadInt(Section, Prefix + K.Suffix, Member(P, K));
+    P.NormalPosition.Right = P.NormalPosition.Left + Width;
+    P.NormalPosition.Bottom = P.NormalPosition.Top + Height;
     Form->SetPlacement(P);
 }
 

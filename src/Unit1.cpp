@@ -175,6 +175,12 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
 void TForm1::FormCreate(TObject*) { LoadState(); }
 
 void TForm1::LoadState() {
+    // The 57 reads take one look at the file rather than 57.
+    Ini->BeginRead();
+    struct ReadEnd {
+        TIniTamo* Store;
+        ~ReadEnd() { Store->EndRead(); }
+    } End{Ini};
     Ini->LoadPlacement(Window, "Form", Form1);
     TabSheet1->SetCaption(Ini->ReadText(TabSetting, "Tab1", "1"));
     TabSheet2->SetCaption(Ini->ReadText(TabSetting, "Tab2", "2"));
@@ -190,7 +196,7 @@ void TForm1::LoadState() {
 
 void TForm1::ShowSlot(int Slot) {
     TIcon Icon;
-    Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0);
+    Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0, ID[Slot]->IconImageSize());
     ID[Slot]->SetIcon(&Icon);
     ID[Slot]->Hint = SlotHint[Slot];
 }
@@ -302,7 +308,7 @@ void TForm1::ID1Click(TObject* Sender) {
 void TForm1::RegisterSlot(TIconButton* Button, const AnsiString& F) {
     const int N = Button->Tag;
     TIcon Icon;
-    Icon.ExtractFrom(ResolveProgram(F).Path, 0);
+    Icon.ExtractFrom(ResolveProgram(F).Path, 0, Button->IconImageSize());
     Button->Hint = DisplayName(F);
     Button->SetIcon(&Icon);
     SlotPath[N] = F;
@@ -327,7 +333,8 @@ void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files
     } else if (SlotState[N] == 0) {
         for (const std::wstring& F : Files) {
             const std::wstring Target = EndsWithNoCase(F, L".lnk") ? ShortcutTarget(F) : F;
-            if (!EndsWithNoCase(Target, L".exe") || !IsExistingFile(Target)) continue;
+            // The program that a click will start must be there, not its 32-bit namesake.
+            if (!EndsWithNoCase(Target, L".exe") || !IsExistingFile(NativePath(Target))) continue;
             RegisterSlot(Button, AnsiPath(Target));
             return;
         }
@@ -357,12 +364,18 @@ void TForm1::N1Click(TObject*) {
 
 void TForm1::Help1Click(TObject*) {
     // A bare name would be looked for from the current directory, and the
-    // open-file dialog moves that while the user browses: the help file ships
-    // beside the program, so name it there. The quit request at the end uses
+    // open-file dialog moves that while the user browses: the help files ship
+    // beside the program, so name them there. The quit request at the end uses
     // the same name.
     AnsiString Exe = ExeFileName();
     size_t Dir = LastDelimiter("\\:", Exe);
-    Application->HelpFile = (Dir == AnsiString::npos ? AnsiString() : Exe.substr(0, Dir + 1)) + "quonta.hlp";
+    const AnsiString Folder = Dir == AnsiString::npos ? AnsiString() : Exe.substr(0, Dir + 1);
+    // Where Windows has no WinHelp viewer, the same topics open as a page.
+    if (!TApplication::HasWinHelp()) {
+        Application->ShowHelpPage(AnsiToWide(Folder + "quonta.html"));
+        return;
+    }
+    Application->HelpFile = Folder + "quonta.hlp";
     Application->HelpCommand(help::Contents, 0);
 }
 

@@ -3,6 +3,9 @@
 // cancel sign (Cancel) and a turning arrow (Retry).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "StdCtrls.h"
 
 enum TBitBtnKind : uint8_t { bkCustom, bkOK, bkCancel, bkRetry };
@@ -10,6 +13,11 @@ enum TBitBtnKind : uint8_t { bkCustom, bkOK, bkCancel, bkRetry };
 // The kind's picture, GlyphSize x GlyphSize at 96 dots per inch, one letter
 // per pixel: '.' shows the face.
 const char* const* BitBtnGlyph(TBitBtnKind Kind);
+// The same picture twice as large for the resolutions that draw the glyph
+// larger than the design (EPX, "Scale2x"): every pixel becomes four, and
+// where two outlines meet on a diagonal the step is halved, so the larger
+// picture keeps the style and loses the blocks.
+std::vector<std::string> DoubledGlyph(const char* const* Glyph);
 
 class TBitBtn : public TButton {
 public:

@@ -39,6 +39,22 @@ void TTabSheet::CaptionChanged() {
     if (FPageControl) FPageControl->UpdateTab(this);
 }
 
+namespace {
+
+// The space around a tab's caption and a tab's least width grow with the
+// resolution like the caption. A new window at 96 dots per inch keeps the
+// system's own.
+void ScaleTabPadding(TWinControl& Tabs, bool New = false) {
+    const TScaler& S = Tabs.Scaler();
+    if (!Tabs.HandleAllocated() || (New && S.IsDesign())) return;
+    WinApi::TabSetPadding(Tabs.Handle(), S.Scale(WinApi::TabPaddingX), S.Scale(WinApi::TabPaddingY));
+    WinApi::TabSetMinWidth(Tabs.Handle(), S.IsDesign() ? -1 : S.Scale(WinApi::TabMinWidth));
+    // The control measures its tabs when it is given a font.
+    if (!New) WinApi::SendFont(Tabs.Handle(), Tabs.Font()->Handle());
+}
+
+}  // namespace
+
 TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
     SetControlStyle(ControlStyle() | csAcceptsControls);
     SetTabStop(true);
@@ -58,6 +74,7 @@ void TPageControl::CreateParams(TCreateParams& Params) {
 
 void TPageControl::CreateWnd() {
     TWinControl::CreateWnd();
+    ScaleTabPadding(*this, true);
     for (size_t I = 0; I < FPages.size(); ++I)
         WinApi::TabInsertItem(Handle(), static_cast<int>(I), AnsiToWide(FPages[I]->Caption()));
     for (size_t I = 0; I < FPages.size(); ++I) WinApi::SetControlId(FPages[I]->Handle(), static_cast<int>(I) + 1);
@@ -114,6 +131,17 @@ void TPageControl::BoundsChanged() {
     LayoutPages();
 }
 
+void TPageControl::FontChanged() {
+    TWinControl::FontChanged();
+    LayoutPages();
+}
+
+void TPageControl::ScaleChanged() {
+    TWinControl::ScaleChanged();
+    ScaleTabPadding(*this);
+    LayoutPages();
+}
+
 void TPageControl::LayoutPages() {
     if (!HandleAllocated()) return;
     TRect R = WinApi::TabDisplayRect(Handle());
@@ -158,8 +186,14 @@ void TTabControl::CreateParams(TCreateParams& Params) {
 
 void TTabControl::CreateWnd() {
     TWinControl::CreateWnd();
+    ScaleTabPadding(*this, true);
     for (size_t I = 0; I < Tabs.size(); ++I) WinApi::TabInsertItem(Handle(), static_cast<int>(I), Tabs[I]);
     if (FTabIndex >= 0) WinApi::TabSetCurSel(Handle(), FTabIndex);
+}
+
+void TTabControl::ScaleChanged() {
+    TWinControl::ScaleChanged();
+    ScaleTabPadding(*this);
 }
 
 int TTabControl::TabIndex() const { return FTabIndex; }

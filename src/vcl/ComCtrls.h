@@ -47,10 +47,14 @@ public:
     void RemovePage(TTabSheet* Page);
     void UpdateTab(TTabSheet* Page);
 
+    void ScaleChanged() override;
+
 protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void BoundsChanged() override;
+    // The tab row's height follows the font: the pages are laid out again.
+    void FontChanged() override;
 
 private:
     void LayoutPages();
@@ -76,6 +80,7 @@ public:
     TNotifyEvent OnChange;
 
     void WndProc(TMessage& Message) override;
+    void ScaleChanged() override;
 
 protected:
     void CreateParams(TCreateParams& Params) override;

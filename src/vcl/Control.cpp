@@ -210,6 +210,25 @@ const TScaler& TControl::Scaler() const {
     return Design;
 }
 
+void TControl::SetDesignBounds(const TRect& Design) {
+    FDesignBounds = Design;
+    FHasDesignBounds = true;
+    const TRect R = Scaler().Scale(Design);
+    SetBounds(R.Left, R.Top, R.Width(), R.Height());
+}
+
+void TControl::SetDesignFontHeight(int Height) {
+    FDesignFontHeight = Height;
+    FFont->SetHeight(Scaler().Scale(Height));
+}
+
+void TControl::ScaleChanged() {
+    if (FHasDesignBounds) SetDesignBounds(FDesignBounds);
+    // A font taken from the parent follows the parent's.
+    if (FDesignFontHeight && !FParentFont) FFont->SetHeight(Scaler().Scale(FDesignFontHeight));
+    Invalidate();
+}
+
 TWindowHandle TControl::MenuOwnerWindow() { return FParent ? FParent->MenuOwnerWindow() : nullptr; }
 
 void TControl::SetColor(TColor Value) {

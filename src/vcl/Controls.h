@@ -153,6 +153,17 @@ public:
     // every size of the design reaches the screen through it. A control on no
     // form keeps the design's 96 dots per inch.
     const TScaler& Scaler() const;
+    // Bounds of the design (at 96 dots per inch, edges in the parent): the
+    // control takes them through its scaler now and again whenever the
+    // resolution changes, so that no change leaves it a pixel off.
+    void SetDesignBounds(const TRect& Design);
+    // The character height of the design that the control's own font has
+    // (SetDefaultFont); 0 when the font is not the design's.
+    int DesignFontHeight() const { return FDesignFontHeight; }
+    void SetDesignFontHeight(int Height);
+    // The form's resolution has changed: the control takes the sizes of its
+    // design at the new one (bounds, font), and a windowed one tells its children.
+    virtual void ScaleChanged();
 
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
@@ -254,6 +265,9 @@ private:
 
     TWinControl* FParent = nullptr;
     const TScaler* FOwnScaler = nullptr;
+    TRect FDesignBounds;
+    bool FHasDesignBounds = false;
+    int FDesignFontHeight = 0;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     bool FVisible = true;
     bool FEnabled = true;
@@ -315,7 +329,7 @@ public:
     // Where the window is shown, minimised and restored (GetWindowPlacement),
     // and setting all of that at once.
     TWindowPlacement Placement();
-    void SetPlacement(const TWindowPlacement& Value);
+    virtual void SetPlacement(const TWindowPlacement& Value);
     // The windowed children in the order Tab visits them (see TabOrder); their
     // windows are made and stacked in this order, which is the order the
     // system's dialog navigation follows. A child without a place in it (-1)
@@ -324,6 +338,7 @@ public:
 
     void SetParent(TWinControl* AParent) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void ScaleChanged() override;
     int ClientWidth() const override;
     int ClientHeight() const override;
     void Invalidate() override;

@@ -3,12 +3,14 @@
 #include "FormsApi.h"
 #include "WinApi.h"
 
-void Frame3D(TCanvas& Canvas, TRect& R, TColor TopColor, TColor BottomColor) {
-    Canvas.FillRect({R.Left, R.Top, R.Right - 1, R.Top + 1}, TopColor);
-    Canvas.FillRect({R.Left, R.Top, R.Left + 1, R.Bottom - 1}, TopColor);
-    Canvas.FillRect({R.Right - 1, R.Top, R.Right, R.Bottom}, BottomColor);
-    Canvas.FillRect({R.Left, R.Bottom - 1, R.Right, R.Bottom}, BottomColor);
-    R = {R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
+void Frame3D(TCanvas& Canvas, TRect& R, TColor TopColor, TColor BottomColor, int Width) {
+    for (int I = 0; I < Width; ++I) {
+        Canvas.FillRect({R.Left, R.Top, R.Right - 1, R.Top + 1}, TopColor);
+        Canvas.FillRect({R.Left, R.Top, R.Left + 1, R.Bottom - 1}, TopColor);
+        Canvas.FillRect({R.Right - 1, R.Top, R.Right, R.Bottom}, BottomColor);
+        Canvas.FillRect({R.Left, R.Bottom - 1, R.Right, R.Bottom}, BottomColor);
+        R = {R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
+    }
 }
 
 namespace {
@@ -17,7 +19,7 @@ void DrawBevel(TCanvas& Canvas, TRect& R, TPanelBevel Bevel, int Width) {
     if (Bevel == bvNone) return;
     const TColor Top = Bevel == bvRaised ? clBtnHighlight : clBtnShadow;
     const TColor Bottom = Bevel == bvRaised ? clBtnShadow : clBtnHighlight;
-    for (int I = 0; I < Width; ++I) Frame3D(Canvas, R, Top, Bottom);
+    Frame3D(Canvas, R, Top, Bottom, Width);
 }
 
 }  // namespace
@@ -64,15 +66,17 @@ TRect TCustomPanel::AlignRect() {
     int Inset = FBorderWidth;
     if (FBevelOuter != bvNone) Inset += FBevelWidth;
     if (FBevelInner != bvNone) Inset += FBevelWidth;
+    Inset *= Scaler().LineWidth();
     return {R.Left + Inset, R.Top + Inset, R.Right - Inset, R.Bottom - Inset};
 }
 
 void TCustomPanel::Paint() {
     TCanvas& C = *Canvas();
     TRect R{0, 0, Width(), Height()};
-    DrawBevel(C, R, FBevelOuter, FBevelWidth);
-    for (int I = 0; I < FBorderWidth; ++I) Frame3D(C, R, Color(), Color());
-    DrawBevel(C, R, FBevelInner, FBevelWidth);
+    const int Line = Scaler().LineWidth();
+    DrawBevel(C, R, FBevelOuter, FBevelWidth * Line);
+    Frame3D(C, R, Color(), Color(), FBorderWidth * Line);
+    DrawBevel(C, R, FBevelInner, FBevelWidth * Line);
     C.FillRect(R, Color());
     C.TextCentered(R, CaptionW(), *Font());
 }
@@ -97,6 +101,13 @@ void TImage::CreateWnd() {
     if (!FPicture && !IconResource.empty()) FPicture = WinApi::LoadResourceIcon(IconResource, Size);
     if (AutoSize && FPicture) SetBounds(Left(), Top(), Size, Size);
     TCustomControl::CreateWnd();
+}
+
+void TImage::ScaleChanged() {
+    TCustomControl::ScaleChanged();
+    const int Size = Scaler().Scale(IconSize);
+    if (!IconResource.empty() && HandleAllocated()) FPicture = WinApi::LoadResourceIcon(IconResource, Size);
+    if (AutoSize && FPicture) SetBounds(Left(), Top(), Size, Size);
 }
 
 void TImage::Paint() {

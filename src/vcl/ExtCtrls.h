@@ -15,6 +15,7 @@ public:
     // value is unchanged.
     void SetBevelInner(TPanelBevel Value);
     void SetBevelOuter(TPanelBevel Value);
+    // In pixels of the design: a ring of width 1 is the scaler's LineWidth wide.
     int BevelWidth() const { return FBevelWidth; }
     void SetBevelWidth(int Value);
     int BorderWidth() const { return FBorderWidth; }
@@ -32,10 +33,11 @@ private:
     int FBorderWidth = 0;
 };
 
-// Draws one bevel ring of width 1 on R's edge and shrinks R by a pixel on
-// every side: top and left in TopColor, bottom and right in BottomColor, the
-// top-right and bottom-left corner pixels in BottomColor.
-void Frame3D(TCanvas& Canvas, TRect& R, TColor TopColor, TColor BottomColor);
+// Draws a bevel ring on R's edge and shrinks R by its width on every side:
+// top and left in TopColor, bottom and right in BottomColor, the top-right and
+// bottom-left corners in BottomColor. A ring Width pixels wide is Width rings
+// of one pixel, one inside the other, so its corners step as Windows' edges do.
+void Frame3D(TCanvas& Canvas, TRect& R, TColor TopColor, TColor BottomColor, int Width = 1);
 
 class TPanel : public TCustomPanel {
 public:
@@ -55,6 +57,7 @@ public:
     std::wstring IconResource;
     // At 96 dots per inch; shown through the form's scaler.
     int IconSize = LargeIconSize;
+    void ScaleChanged() override;
     // Sized to the picture when its window is made.
     bool AutoSize = false;
     bool Center = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FormsApi.h"
+#include "ShellFiles.h"
 #include "StdCtrlsApi.h"
 #include "SysUtils.h"
 #include "WinApi.h"
@@ -45,12 +46,12 @@ void SetDefaultFont(TControl& Control, int Height) {
     TFont& Font = *Control.Font();
     if (!Name.empty()) Font.SetName(Name);
     Font.SetCharset(ShiftJisCharset);
-    Font.SetHeight(Control.Scaler().Scale(Height));
+    Control.SetDesignFontHeight(Height);
     Font.SetColor(clWindowText);
 }
 
 TForm::TForm(TComponent* AOwner, std::wstring ClassName)
-    : TWinControl(AOwner), FClassName(std::move(ClassName)), FIcon(new TIcon) {
+    : TWinControl(AOwner), FClassName(std::move(ClassName)), FScaler(WinApi::SystemDpi()), FIcon(new TIcon) {
     SetVisible(false);
     SetParentFont(false);
     SetOwnScaler(&FScaler);
@@ -63,10 +64,55 @@ TForm::~TForm() = default;
 void TForm::SetClientSize(int AWidth, int AHeight) {
     FClientWidth = AWidth;
     FClientHeight = AHeight;
+    const TPoint Size = OuterSize(FScaler.PixelsPerInch());
+    SetBounds(Left(), Top(), Size.X, Size.Y);
+}
+
+TPoint TForm::OuterSize(int PixelsPerInch) {
+    const TScaler S(PixelsPerInch);
     TCreateParams Params;
     CreateParams(Params);
-    TRect R = WinApi::AdjustWindowRect(AWidth, AHeight, Params.Style, Params.ExStyle);
-    SetBounds(Left(), Top(), R.Width(), R.Height());
+    const TRect R = WinApi::AdjustWindowRect(S.Scale(FClientWidth), S.Scale(FClientHeight), Params.Style,
+                                             Params.ExStyle, PixelsPerInch);
+    return {R.Width(), R.Height()};
+}
+
+void TForm::ChangeScale(int PixelsPerInch, const TRect* Suggested) {
+    if (PixelsPerInch <= 0) return;
+    const bool Changed = PixelsPerInch != FScaler.PixelsPerInch();
+    if (Changed) {
+        FScaler = TScaler(PixelsPerInch);
+        ScaleChanged();
+    }
+    // The size is always ours: the system asked for it (WM_GETDPISCALEDSIZE)
+    // before it suggested the rectangle, and one that did not ask would only
+    // have scaled the present size, a pixel off now and then, over and over.
+    const TPoint Size = OuterSize(PixelsPerInch);
+    SetBounds(Suggested ? Suggested->Left : Left(), Suggested ? Suggested->Top : Top(), Size.X, Size.Y);
+    if (!Changed) return;
+    if (HandleAllocated()) SetWindowIcons();
+    if (Application && Application->MainForm() == this) Application->ScaleHints(FScaler);
+}
+
+bool TForm::SyncScale() {
+    if (!HandleAllocated()) return false;
+    const int PixelsPerInch = WinApi::WindowDpi(Handle());
+    if (PixelsPerInch == FScaler.PixelsPerInch()) return false;
+    ChangeScale(PixelsPerInch, nullptr);
+    return true;
+}
+
+void TForm::SetPlacement(const TWindowPlacement& Value) {
+    TWinControl::SetPlacement(Value);
+    SyncScale();
+}
+
+void TForm::SetWindowIcons() {
+    if (!IconResource.empty())
+        WinApi::SetWindowIcons(Handle(), WinApi::LoadResourceIcon(IconResource, FScaler.Scale(LargeIconSize)),
+                               WinApi::LoadResourceIcon(IconResource, FScaler.Scale(SmallIconSize)));
+    else if (!FIcon->Empty())
+        WinApi::SetWindowIcons(Handle(), FIcon->Handle(), FIcon->Handle());
 }
 
 void TForm::CreateParams(TCreateParams& Params) {
@@ -94,11 +140,8 @@ void TForm::CreateParams(TCreateParams& Params) {
 void TForm::CreateWnd() {
     TWinControl::CreateWnd();
     if (DisableIme) WinApi::DisableIme(Handle());
-    if (!IconResource.empty())
-        WinApi::SetWindowIcons(Handle(), WinApi::LoadResourceIcon(IconResource, FScaler.Scale(LargeIconSize)),
-                               WinApi::LoadResourceIcon(IconResource, FScaler.Scale(SmallIconSize)));
-    else if (!FIcon->Empty())
-        WinApi::SetWindowIcons(Handle(), FIcon->Handle(), FIcon->Handle());
+    // The window is on a monitor now; a change of resolution sets the icons.
+    if (!SyncScale()) SetWindowIcons();
 }
 
 void TForm::DoCreate() {
@@ -111,6 +154,8 @@ void TForm::DoCreate() {
 }
 
 void TForm::Show() {
+    // The window first: its monitor's resolution gives the size to centre.
+    HandleNeeded();
     if (!FShownOnce && Position == poScreenCenter) {
         TPoint Screen = WinApi::ScreenSize();
         int X = (Screen.X - Width()) / 2;
@@ -118,7 +163,6 @@ void TForm::Show() {
         SetBounds(X < 0 ? 0 : X, Y < 0 ? 0 : Y, Width(), Height());
     }
     FShownOnce = true;
-    HandleNeeded();
     SetVisible(true);
     WinApi::BringToFront(Handle());
 }
@@ -284,6 +328,16 @@ void TForm::WndProc(TMessage& Message) {
                 }
             }
             break;
+        case wm::GetDpiScaledSize:
+            // Our size at the coming resolution, so that the rectangle the
+            // system then suggests has it.
+            *reinterpret_cast<TPoint*>(Message.LParam) = OuterSize(static_cast<int>(Message.WParam));
+            Message.Result = 1;
+            return;
+        case wm::DpiChanged:
+            ChangeScale(static_cast<int>(Message.WParam & 0xFFFF), reinterpret_cast<const TRect*>(Message.LParam));
+            Message.Result = 0;
+            return;
         case wm::QueryEndSession: {
             // The session may end only once the state is saved; a save that
             // fails refuses it.
@@ -318,7 +372,7 @@ TApplication::~TApplication() {
         FForms.pop_back();
         delete F;
     }
-    if (!HelpFile.empty()) HelpCommand(help::Quit, 0);
+    if (FWinHelpUsed) HelpCommand(help::Quit, 0);
     if (FHandle) WinApi::DestroyWindow(FHandle);
     if (Application == this) Application = nullptr;
 }
@@ -328,7 +382,18 @@ void TApplication::Initialize() {
     SetExceptionHook([this](const Exception& E) { ShowException(E); });
 }
 
-void TApplication::HelpCommand(unsigned Command, uintptr_t Data) { WinApi::WinHelp(Handle(), HelpFile, Command, Data); }
+void TApplication::HelpCommand(unsigned Command, uintptr_t Data) {
+    WinApi::WinHelp(Handle(), HelpFile, Command, Data);
+    if (Command != help::Quit) FWinHelpUsed = true;
+}
+
+bool TApplication::HasWinHelp() { return ShipsWinHelp(WinApi::WindowsVersion()); }
+
+void TApplication::ShowHelpPage(const std::wstring& Page) {
+    // The system's report of a missing file names no help and may not be in Japanese.
+    if (!IsExistingFile(Page)) throw Exception(L"次のヘルプファイルが見つかりません。\n\n" + Page);
+    WinApi::ShellOpen(Handle(), Page);
+}
 
 void TApplication::SetTitle(const std::wstring& Value) {
     FTitle = Value;
@@ -442,6 +507,7 @@ void TApplication::RegisterHints(TWinControl* Root) {
     if (!FToolTip) FToolTip = WinApi::CreateToolTip(Handle());
     AddHintTools(FToolTip, Root->Handle(), Root);
     FHintRoot = Root;
+    ScaleHints(Root->Scaler());
 }
 
 void TApplication::ActivateHint(TWinControl* Control) {
@@ -460,4 +526,8 @@ void TApplication::CancelHint() {
     FHintControl = nullptr;
     if (FHintRoot && FHintRoot->HandleAllocated() && Control->HandleAllocated())
         WinApi::ToolTipTrack(FToolTip, FHintRoot->Handle(), Control->Handle(), false, {});
+}
+
+void TApplication::ScaleHints(const TScaler& Scaler) {
+    if (FToolTip) WinApi::ScaleToolTip(FToolTip, Scaler.PixelsPerInch(), Scaler.Scale(600));
 }

@@ -35,8 +35,17 @@ public:
     TFormBorderStyle BorderStyle = bsSingle;
     TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
     TPosition Position = poDesigned;
-    // Sets the outer size so that the client area gets this size.
+    // Gives the client area this size of the design (at 96 dots per inch): the
+    // outer size follows from it at the form's resolution, now and whenever
+    // the resolution changes.
     void SetClientSize(int AWidth, int AHeight);
+    // The outer size of the window at a resolution: its client area of the
+    // design there, and the frame the system draws there.
+    TPoint OuterSize(int PixelsPerInch);
+    // Takes another resolution: the sizes of the design again, fonts and
+    // icons made anew at it, the window at Suggested's corner (its own
+    // corner without one) with its own size there.
+    void ChangeScale(int PixelsPerInch, const TRect* Suggested);
     TIcon* Icon() const { return FIcon.get(); }
     // The window's icon from the program's resources, both sizes; wins over Icon.
     std::wstring IconResource;
@@ -90,6 +99,8 @@ public:
     TWinControl* FocusedControl() const;
 
     void WndProc(TMessage& Message) override;
+    // Also takes the resolution of the monitor the placement puts it on.
+    void SetPlacement(const TWindowPlacement& Value) override;
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -97,9 +108,13 @@ protected:
 
 private:
     void ChangeUIState(unsigned Action, unsigned Cues);
+    // Takes its window's resolution when it differs from the form's; true then.
+    bool SyncScale();
+    void SetWindowIcons();
 
     std::wstring FClassName;
-    // The form's resolution: the design's 96 dots per inch.
+    // The form's resolution: the system's until the window exists, then that
+    // of the monitor the window is on.
     TScaler FScaler;
     unsigned FUIState = 0;
     // True while a key going down is handled: the focus it moves is the
@@ -110,7 +125,7 @@ private:
     bool FShownOnce = false;
     // The window that had the focus when the form was last deactivated.
     TWindowHandle FLastFocus = nullptr;
-    int FClientWidth = -1, FClientHeight = -1;
+    int FClientWidth = 0, FClientHeight = 0;  // of the design
 };
 
 class TApplication : public TComponent {
@@ -148,9 +163,15 @@ public:
     // The form whose window is the active one, or none.
     TForm* ActiveForm() const;
 
+    // WinHelp's file. HelpCommand asks WinHelp about it (help::Contents ...);
+    // once it has, the application sends WinHelp's quit request for it when it
+    // ends, and only then.
     AnsiString HelpFile;
-    // Asks the system's help for HelpFile (WinHelp, e.g. help::Contents).
     void HelpCommand(unsigned Command, uintptr_t Data);
+    // False on Windows 10 and later, which ship no WinHelp viewer at all.
+    static bool HasWinHelp();
+    // Opens a help page in the user's browser; raises naming it when it is missing.
+    void ShowHelpPage(const std::wstring& Page);
     TWindowHandle Handle();
 
     // Runs a nested message loop until Done says so (modal forms use it).
@@ -159,7 +180,8 @@ public:
     std::vector<TForm*> DisableForms(TForm* Except);
     static void EnableForms(const std::vector<TForm*>& Forms);
 
-    // The tooltip that shows the Hint of controls with ShowHint set.
+    // The tooltip that shows the Hint of controls with ShowHint set, in the
+    // resolution of the form the controls are on.
     void RegisterHints(TWinControl* Root);
     // Shows Control's tooltip beside it, as the pointer resting on it would,
     // until CancelHint: for a control that the keyboard reached.
@@ -170,6 +192,7 @@ public:
     // Restores the main form if minimised and brings forward the window that
     // takes the user's input: the main form, or the modal window over it.
     void BringToFront();
+    void ScaleHints(const TScaler& Scaler);
 
     // Takes a form constructed elsewhere into the application's list.
     void AddForm(TForm* Form);
@@ -185,7 +208,12 @@ private:
     TForm* FMainForm = nullptr;
     std::vector<TForm*> FForms;
     bool FTerminated = false;
+    bool FWinHelpUsed = false;
 };
+
+// The first Windows version without a WinHelp viewer (Windows 10 reports 10.0).
+constexpr uint32_t FirstWithoutWinHelp = 10;
+inline bool ShipsWinHelp(const TWindowsVersion& Version) { return Version.Major < FirstWithoutWinHelp; }
 
 // The one application object; the program's entry creates it.
 extern TApplication* Application;

@@ -15,12 +15,19 @@ using TWindowPlacement = ::TWindowPlacement;
 void GetWindowPlacement(TWindowHandle Wnd, TWindowPlacement& Placement);
 void SetWindowPlacement(TWindowHandle Wnd, const TWindowPlacement& Placement);
 
-// Outer size of a window of the given styles whose client area is Width x Height.
-TRect AdjustWindowRect(int Width, int Height, uint32_t Style, uint32_t ExStyle);
+// Outer size of a window of the given styles whose client area is Width x
+// Height, with the frame the system draws at that many dots per inch.
+TRect AdjustWindowRect(int Width, int Height, uint32_t Style, uint32_t ExStyle, int Dpi);
+// Dots per inch: of the monitor a window is on, and the system's, which a
+// window not yet made is given (the primary monitor's, as the session began).
+int WindowDpi(TWindowHandle Wnd);
+int SystemDpi();
 uint32_t GetWindowStyle(TWindowHandle Wnd);
 void SetWindowStyle(TWindowHandle Wnd, uint32_t Style);
 void SetWindowIcons(TWindowHandle Wnd, TIconHandle Big, TIconHandle Small);
-// An icon of the program's resources at Size x Size pixels; shared, never destroyed.
+// An icon of the program's resources for drawing at Size x Size pixels: its
+// image of that size, else the next larger one (scaled down when drawn); shared,
+// never destroyed.
 TIconHandle LoadResourceIcon(const std::wstring& Name, int Size);
 void SetControlId(TWindowHandle Wnd, int Id);
 void BringToFront(TWindowHandle Wnd);
@@ -52,6 +59,14 @@ int TabGetCurSel(TWindowHandle Tab);
 void TabSetCurSel(TWindowHandle Tab, int Index);
 // The part of the client rectangle that the pages cover (TCM_ADJUSTRECT).
 TRect TabDisplayRect(TWindowHandle Tab);
+// The space around each tab's caption (TCM_SETPADDING), and the least width
+// of a tab (TCM_SETMINTABWIDTH; -1: the control's own).
+void TabSetPadding(TWindowHandle Tab, int Horizontal, int Vertical);
+void TabSetMinWidth(TWindowHandle Tab, int Width);
+// What the system's tab control takes when it is told none, at 96 dots per inch.
+constexpr int TabPaddingX = 6;
+constexpr int TabPaddingY = 3;
+constexpr int TabMinWidth = 54;
 constexpr uint32_t TCS_BOTTOM_STYLE = 0x0002;
 constexpr uint32_t TCS_MULTILINE_STYLE = 0x0200;
 constexpr uint32_t TCN_SELCHANGE_CODE = static_cast<uint32_t>(-551);
@@ -71,10 +86,19 @@ bool IsDialogMessage(TWindowHandle Dialog, void* Msg);
 TWindowHandle MessageRootWindow(void* Msg);
 void PostQuitMessage();
 void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintptr_t Data);
+// GetVersionExW. The program's manifest declares Windows 10, so that Windows 10
+// and 11 report 10.0 rather than the 6.2 of programs that declare nothing.
+TWindowsVersion WindowsVersion();
+// Opens File with the program the user's system opens its kind of file with (a
+// page: the default browser), owned by Wnd; a failure is the system's to report.
+void ShellOpen(TWindowHandle Wnd, const std::wstring& File);
 
 // Tooltips: one window for the application; each tool's text is asked for
 // when it is about to show, so a control's Hint needs no syncing.
 TWindowHandle CreateToolTip(TWindowHandle Owner);
+// The tooltip's text in the system's tooltip font as it is at that many dots
+// per inch, its lines at most MaxWidth pixels wide.
+void ScaleToolTip(TWindowHandle Tip, int Dpi, int MaxWidth);
 void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool);
 // If Message is the tooltip's request for a tool's text, answers it with
 // TextOf(tool window) and returns true.
@@ -88,8 +112,10 @@ void ToolTipTrack(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool, bo
 // when it lacks Family; empty when it has neither.
 std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset);
 
-// Shell: the icon with that index in a file, or none; ExtractIconA gives it
-// at the system's large icon size (LargeIconSize at 96 dots per inch).
-TIconHandle ExtractIcon(const std::string& File, unsigned Index);
+// Shell: the icon with that index in a program or icon file, or none. At
+// Size 0 ExtractIconA gives it at the system's large icon size (LargeIconSize
+// at 96 dots per inch); at another size the file's image of that size, else
+// the next larger one, else its largest (ChooseIconImage), at its own size.
+TIconHandle ExtractIcon(const std::string& File, unsigned Index, int Size = 0);
 
 }  // namespace WinApi

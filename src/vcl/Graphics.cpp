@@ -129,9 +129,13 @@ void TIcon::Assign(const TIcon* Source) {
     TIconHandle Copy = Source && Source->FHandle ? WinApi::CopyIcon(Source->FHandle) : nullptr;
     if (FHandle) WinApi::DestroyIcon(FHandle);
     FHandle = Copy;
+    FFile = Source ? Source->FFile : AnsiString();
+    FIndex = Source ? Source->FIndex : 0;
+    FSize = Source ? Source->FSize : 0;
 }
 
 void TIcon::SetHandle(TIconHandle Value) {
+    FFile.clear();
     if (Value == FHandle) return;
     if (FHandle) WinApi::DestroyIcon(FHandle);
     FHandle = Value && WinApi::IsIcon(Value) ? Value : nullptr;
@@ -140,10 +144,46 @@ void TIcon::SetHandle(TIconHandle Value) {
 TIconHandle TIcon::ReleaseHandle() {
     TIconHandle H = FHandle;
     FHandle = nullptr;
+    FFile.clear();
     return H;
 }
 
-void TIcon::ExtractFrom(const AnsiString& File, unsigned Index) { SetHandle(WinApi::ExtractIcon(File, Index)); }
+void TIcon::ExtractFrom(const AnsiString& File, unsigned Index, int Size) {
+    SetHandle(WinApi::ExtractIcon(File, Index, Size));
+    FFile = File;
+    FIndex = Index;
+    FSize = Size;
+}
+
+void TIcon::Reload(int Size) {
+    if (FFile.empty() || Size == FSize) return;
+    const AnsiString File = FFile;
+    ExtractFrom(File, FIndex, Size);
+}
+
+int ChooseIconImage(const std::vector<TIconImageInfo>& Images, int Size) {
+    int Best = -1;
+    for (size_t I = 0; I < Images.size(); ++I) {
+        const TIconImageInfo& C = Images[I];
+        if (C.Width <= 0 || C.Height <= 0) continue;
+        if (Best < 0) {
+            Best = static_cast<int>(I);
+            continue;
+        }
+        const TIconImageInfo& B = Images[static_cast<size_t>(Best)];
+        const bool CLarge = C.Width >= Size && C.Height >= Size, BLarge = B.Width >= Size && B.Height >= Size;
+        const long CArea = long(C.Width) * C.Height, BArea = long(B.Width) * B.Height;
+        bool Better;
+        if (CLarge != BLarge)
+            Better = CLarge;  // one large enough beats one too small
+        else if (CArea != BArea)
+            Better = CLarge ? CArea < BArea : CArea > BArea;  // the nearest above, or the largest below
+        else
+            Better = C.BitCount > B.BitCount;
+        if (Better) Best = static_cast<int>(I);
+    }
+    return Best;
+}
 
 void TCanvas::DrawIcon(int X, int Y, const TIcon& Icon, int Width, int Height) {
     WinApi::DrawIconEx(FHandle, X, Y, Icon.Handle(), Width, Height, 0, nullptr, WinApi::DI_NORMAL_FLAGS);

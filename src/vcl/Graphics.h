@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes.h"
 #include "Scaling.h"
@@ -101,13 +102,33 @@ public:
     void SetHandle(TIconHandle Value);
     // Gives up the handle without destroying it.
     TIconHandle ReleaseHandle();
-    // Takes the icon with that index out of a program or icon file (the
-    // shell's ExtractIcon); none found leaves the icon empty.
-    void ExtractFrom(const AnsiString& File, unsigned Index);
+    // Takes the icon with that index out of a program or icon file; none
+    // found leaves the icon empty. Size 0 asks the shell's ExtractIcon, which
+    // gives the system's large icon; another size takes the file's image of
+    // that size or the next larger one, else its largest. The icon remembers
+    // where it came from, so that Reload can take it again.
+    void ExtractFrom(const AnsiString& File, unsigned Index, int Size = 0);
+    // The same icon of the same file for another size; an icon that came from
+    // no file, or already has that size, stays as it is.
+    void Reload(int Size);
+    // The size ExtractFrom was given; -1 for an icon that came from no file.
+    int SourceSize() const { return FFile.empty() ? -1 : FSize; }
 
 private:
     TIconHandle FHandle = nullptr;
+    AnsiString FFile;
+    unsigned FIndex = 0;
+    int FSize = 0;
 };
+
+// One image of an icon, as the icon's directory lists it.
+struct TIconImageInfo {
+    int Width, Height, BitCount;
+};
+// The image to draw at Size x Size pixels, scaled down only where it can be:
+// the smallest at least that large, else the largest; of two the same size,
+// the one with more colours. -1 when there is none.
+int ChooseIconImage(const std::vector<TIconImageInfo>& Images, int Size);
 
 // The drawing surface of a control while it paints.
 class TCanvas : public TPersistent {

@@ -73,9 +73,31 @@ AnsiString IniSingleLine(const AnsiString& Text) {
 AnsiString IniNewFilePath(const AnsiString& Path) { return Path + ".tmp~"; }
 
 AnsiString TIniFile::ReadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default) const {
-    if (FUpdating)
-        return IniReadString(FText, AsCString(Section), AsCString(Ident), AsCString(Default), IniReadBufferSize);
+    // The platform hands a value over as a C string: a NUL byte ends it.
+    if (FUpdating || FReading)
+        return AsCString(
+            IniReadString(FText, AsCString(Section), AsCString(Ident), AsCString(Default), IniReadBufferSize));
     return ReadProfileString(Section, Ident, Default);
+}
+
+void TIniFile::BeginRead() {
+    if (FUpdating) return;
+    FText.clear();
+    if (IniLoadFile(AsCString(FFileName), FText) != TIniLoad::Loaded) FText.clear();
+    static const char* const Marks[] = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+    for (const char* Mark : Marks)
+        if (FText.compare(0, std::char_traits<char>::length(Mark), Mark) == 0) {
+            FText.clear();
+            return;
+        }
+    FReading = true;
+}
+
+void TIniFile::EndRead() {
+    if (!FReading) return;
+    FReading = false;
+    FText.clear();
+    FText.shrink_to_fit();
 }
 
 void TIniFile::WriteString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value) {
@@ -93,6 +115,7 @@ void TIniFile::WriteString(const AnsiString& Section, const AnsiString& Ident, c
 }
 
 void TIniFile::BeginUpdate() {
+    FReading = false;
     FText.clear();
     FChanged = false;
     FUnreadable = !FFileName.empty() && IniLoadFile(AsCString(FFileName), FText) == TIniLoad::Failed;

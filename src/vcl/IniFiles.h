@@ -32,6 +32,15 @@ public:
     int32_t ReadInteger(const AnsiString& Section, const AnsiString& Ident, int32_t Default) const;
     void WriteInteger(const AnsiString& Section, const AnsiString& Ident, int32_t Value);
 
+    // Many reads from one look at the file: from BeginRead to EndRead, reads
+    // answer from the file's bytes as BeginRead found them, by the rules the
+    // platform's profile functions follow (IniText.h), instead of asking the
+    // platform once per value; a missing or unreadable file reads as empty,
+    // as it does value by value. A file that starts with a byte-order mark is
+    // still read value by value: the profile functions convert its text.
+    void BeginRead();
+    void EndRead();
+
     // Many writes as one: from BeginUpdate on, writes edit a copy of the file
     // held in memory, by the rules the platform's profile functions follow, and
     // reads see them; EndUpdate puts the result on disk in one step, so that the
@@ -55,6 +64,7 @@ private:
 
     AnsiString FFileName;
     bool FUpdating = false;
+    bool FReading = false;
     bool FUnreadable = false;  // the batch found the file but could not read it
     bool FChanged = false;
     std::string FText;  // the file as the batch has made it

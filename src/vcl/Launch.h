@@ -16,14 +16,27 @@ constexpr size_t MaxCommandLine = 32767;
 
 // What a program reference (a path, or a command line written by hand) names,
 // found once: the icon of a slot, the check that its program is there and its
-// start all take it from here.
+// start all take it from here, so that all three meet the same file. The
+// reference itself (the slot's stored text) never changes.
 struct TProgramTarget {
-    AnsiString Path;  // the reference as the system is to read it: today as stored
+    // The reference as the system is to read it: as stored; or, where that
+    // names nothing, with its environment variables (%windir% ...) expanded,
+    // which no process start does by itself; and in both cases through
+    // NativePath.
+    AnsiString Path;
     // Something is at Path: a program, or a file or folder that cannot start,
     // which is then what fails to start rather than a search's other find.
     bool Exists = false;
 };
 TProgramTarget ResolveProgram(const AnsiString& Reference);
+
+// The path by which this process reaches the file that a 64-bit program
+// would find at Path. A 32-bit process on 64-bit Windows sees the 32-bit
+// system folder under the system folder's name, so a path inside that goes
+// through Sysnative beside it, the one way to the 64-bit folder, as long as
+// something is there. Elsewhere (a 64-bit process, 32-bit Windows, any other
+// folder, Sysnative named already) Path itself.
+std::wstring NativePath(const std::wstring& Path);
 
 // How Target starts with Arguments after it. A reference that names an
 // existing file starts exactly that file, with its quoted path as the command

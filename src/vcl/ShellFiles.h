@@ -18,8 +18,13 @@ enum class TPathKind { Missing, File, Folder };
 TPathKind PathKind(const std::wstring& Path);
 // True when Path names an existing file that is not a folder.
 inline bool IsExistingFile(const std::wstring& Path) { return PathKind(Path) == TPathKind::File; }
-// The path a shortcut (.lnk) points at, or empty when it cannot be read.
+// The path a shortcut (.lnk) points at, or empty when it cannot be read. A
+// 32-bit program's shell on 64-bit Windows reads a shortcut into C:\Program
+// Files as one into C:\Program Files (x86); where the target is missing there,
+// the 64-bit program folders (%ProgramW6432%, %CommonProgramW6432%) are tried.
 std::wstring ShortcutTarget(const std::wstring& Link);
+// The path as the shell reads it from the shortcut, in this process's view.
+std::wstring ShellLinkPath(const std::wstring& Link);
 // The short (8.3) form of an existing path, as the file system keeps it;
 // empty where it keeps none (a file system without them, a missing file).
 std::wstring ShortPathName(const std::wstring& Path);

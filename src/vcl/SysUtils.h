@@ -11,6 +11,22 @@ AnsiString ExeFileName();
 // BufferChars characters.
 AnsiString WindowsDirectory(unsigned BufferChars);
 
+// True in a 32-bit process on 64-bit Windows (WoW64). There the system shows
+// such a process the 32-bit system folder under the system folder's name, and
+// its %ProgramFiles% is the 32-bit program folder.
+bool RunsUnderWow64();
+// The system folder as the system names it to this process (GetSystemDirectoryW).
+std::wstring SystemDirectory();
+// The value of the process's environment variable Name; empty when it is unset.
+std::wstring EnvironmentVariable(const std::wstring& Name);
+
+// Text with each %NAME% of a set variable replaced by its value, as
+// ExpandEnvironmentStrings does; any other % stays as it is.
+std::wstring ExpandEnvironment(const std::wstring& Text);
+// The length of Folder's form at the start of Path (after a "\\?\" prefix, which
+// it counts), when Path lies inside Folder whatever the letter case; 0 otherwise.
+size_t FolderPrefix(const std::wstring& Path, const std::wstring& Folder);
+
 // True when B starts a double-byte character in the system's ANSI code page.
 bool IsLeadByte(unsigned char B);
 

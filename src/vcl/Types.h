@@ -100,6 +100,11 @@ constexpr uint32_t MButtonUp = 0x0208;
 constexpr uint32_t MButtonDblClk = 0x0209;
 constexpr uint32_t CaptureChanged = 0x0215;
 constexpr uint32_t DropFiles = 0x0233;
+// The window's monitor has another resolution: WParam holds the new dots per
+// inch, LParam the rectangle the system suggests. Asked before it, the window
+// tells its outer size at a resolution (WParam) in the SIZE at LParam.
+constexpr uint32_t DpiChanged = 0x02E0;
+constexpr uint32_t GetDpiScaledSize = 0x02E4;
 }  // namespace wm
 
 // Mouse-key bits of a mouse message's WParam (MK_*).
@@ -230,6 +235,11 @@ namespace idc {
 constexpr int Yes = 6;
 constexpr int No = 7;
 }  // namespace idc
+
+// The Windows version as the system reports it to the program.
+struct TWindowsVersion {
+    uint32_t Major = 0, Minor = 0;
+};
 
 // Commands of the system's help (HELP_*).
 namespace help {

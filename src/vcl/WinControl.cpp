@@ -208,6 +208,13 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (Resized) Realign();
 }
 
+void TWinControl::ScaleChanged() {
+    TControl::ScaleChanged();
+    // A copy: a child's change may move controls between parents.
+    const std::vector<TControl*> Children = FControls;
+    for (TControl* C : Children) C->ScaleChanged();
+}
+
 int TWinControl::ClientWidth() const {
     return FHandle ? WinApi::GetClientRect(FHandle).Width() : TControl::ClientWidth();
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Screen.h"
 #include "Session.h"
 #include "Text.h"
 
@@ -379,43 +380,6 @@ bool HoverTooltip(const MainWindow& Window, int Slot, std::string& Text) {
 }
 
 namespace {
-
-struct Capture {
-    int Width = 0, Height = 0;
-    std::vector<COLORREF> Pixels;
-    COLORREF At(int X, int Y) const { return Pixels[static_cast<size_t>(Y * Width + X)]; }
-};
-
-Capture CaptureScreen(const RECT& R) {
-    Capture C;
-    C.Width = R.right - R.left;
-    C.Height = R.bottom - R.top;
-    if (C.Width <= 0 || C.Height <= 0) return C;
-    BITMAPINFO Info = {};
-    Info.bmiHeader.biSize = sizeof Info.bmiHeader;
-    Info.bmiHeader.biWidth = C.Width;
-    Info.bmiHeader.biHeight = -C.Height;
-    Info.bmiHeader.biPlanes = 1;
-    Info.bmiHeader.biBitCount = 32;
-    Info.bmiHeader.biCompression = BI_RGB;
-    HDC Screen = GetDC(nullptr);
-    HDC Memory = CreateCompatibleDC(Screen);
-    void* Bits = nullptr;
-    HBITMAP Bitmap = CreateDIBSection(Screen, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
-    HGDIOBJ Old = SelectObject(Memory, Bitmap);
-    BitBlt(Memory, 0, 0, C.Width, C.Height, Screen, R.left, R.top, SRCCOPY | CAPTUREBLT);
-    GdiFlush();
-    const auto* Source = static_cast<const DWORD*>(Bits);
-    for (int I = 0; I < C.Width * C.Height; ++I) {
-        const DWORD P = Source[I];
-        C.Pixels.push_back(RGB((P >> 16) & 0xFF, (P >> 8) & 0xFF, P & 0xFF));
-    }
-    SelectObject(Memory, Old);
-    DeleteObject(Bitmap);
-    DeleteDC(Memory);
-    ReleaseDC(nullptr, Screen);
-    return C;
-}
 
 std::string Hex(COLORREF C) {
     char Text[16];

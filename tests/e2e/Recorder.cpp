@@ -9,13 +9,6 @@
 
 namespace {
 
-std::string DriverFolder() {
-    char Path[MAX_PATH];
-    const DWORD Length = GetModuleFileNameA(nullptr, Path, MAX_PATH);
-    std::string Result(Path, Length);
-    return Result.substr(0, Result.find_last_of('\\') + 1);
-}
-
 int ChildCount(DWORD Parent) {
     HANDLE Snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (Snap == INVALID_HANDLE_VALUE) return -1;

@@ -7,17 +7,17 @@
 
 #include "RealInput.h"
 
-namespace {
-
-std::string GQuontaPath;
-std::string GOtherQuontaPath;
-
-std::string OwnFolder() {
+std::string DriverFolder() {
     char Path[MAX_PATH];
     const DWORD Length = GetModuleFileNameA(nullptr, Path, MAX_PATH);
     std::string Result(Path, Length);
     return Result.substr(0, Result.find_last_of('\\') + 1);
 }
+
+namespace {
+
+std::string GQuontaPath;
+std::string GOtherQuontaPath;
 
 std::string NewFolder(const std::string& Tag) {
     static int Counter = 0;
@@ -98,7 +98,7 @@ bool UnderEmulation() {
 }
 
 const std::string& QuontaPath() {
-    if (GQuontaPath.empty()) GQuontaPath = OwnFolder() + "quonta.exe";
+    if (GQuontaPath.empty()) GQuontaPath = DriverFolder() + "quonta.exe";
     return GQuontaPath;
 }
 
@@ -140,9 +140,11 @@ QuontaSession::~QuontaSession() {
 }
 
 ::testing::AssertionResult QuontaSession::ShipHelp() const {
-    const std::string Help = FProgram.substr(0, FProgram.find_last_of('\\') + 1) + "quonta.hlp";
-    if (!CopyFileA(Help.c_str(), (FFolder + "\\quonta.hlp").c_str(), TRUE))
-        return ::testing::AssertionFailure() << "cannot copy " << Help << ", error " << GetLastError();
+    for (const char* Name : {"quonta.hlp", "quonta.html"}) {
+        const std::string Help = FProgram.substr(0, FProgram.find_last_of('\\') + 1) + Name;
+        if (!CopyFileA(Help.c_str(), (FFolder + "\\" + Name).c_str(), TRUE))
+            return ::testing::AssertionFailure() << "cannot copy " << Help << ", error " << GetLastError();
+    }
     return ::testing::AssertionSuccess();
 }
 

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+// The folder of the test driver, with the programs built beside it, ending in '\\'.
+std::string DriverFolder();
+
 // The program under test; by default quonta.exe next to the test driver.
 void SetQuontaPath(const std::string& Path);
 const std::string& QuontaPath();
@@ -34,7 +37,8 @@ public:
     const std::string& IniPath() const { return FIni; }
 
     void WriteSettings(const std::string& Bytes) const;
-    // Puts quonta.hlp from beside the program under test into the folder, as it ships.
+    // Puts quonta.hlp and quonta.html from beside the program under test into
+    // the folder, as they ship.
     ::testing::AssertionResult ShipHelp() const;
     bool ReadSettings(std::string& Bytes) const;
 

@@ -1,12 +1,16 @@
 // The help command as a user meets it: the main popup menu opened with the
-// right mouse button and "ﾍﾙﾌﾟ" chosen from it with the keyboard, Wine's help
-// viewer showing quonta.hlp's contents topic, a jump clicked in it, and the
-// viewer closing when the program ends; also after a registration has moved
-// the program's current directory.
+// right mouse button and "ﾍﾙﾌﾟ" chosen from it with the keyboard. With the
+// prefix set to Windows 7, Wine's help viewer shows quonta.hlp's contents
+// topic, a jump clicked in it works, and the viewer closes when the program
+// ends; also after a registration has moved the program's current directory.
+// With the prefix set to Windows 10, the default browser (a recorder of ours
+// registered for .html) gets quonta.html, WinHelp hears nothing then or at
+// the end, and a missing page is named in a message.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,7 +18,9 @@
 
 #include "RealInput.h"
 #include "MainWindow.h"
+#include "Recorder.h"
 #include "Session.h"
+#include "UserInput.h"
 
 namespace {
 
@@ -186,12 +192,127 @@ struct CloseViewersAtEnd {
     }
 };
 
+// The Windows version that Wine reports to programs started from now on (the
+// value winecfg's "Windows version" writes), put back as it was at the end.
+class PrefixWindowsVersion {
+public:
+    explicit PrefixWindowsVersion(const char* Version) {
+        RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine", 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr,
+                        &FKey, nullptr);
+        DWORD Size = sizeof FOld - 1;
+        FHadOne = RegQueryValueExA(FKey, "Version", nullptr, nullptr, reinterpret_cast<BYTE*>(FOld), &Size) ==
+                  ERROR_SUCCESS;
+        FSet = RegSetValueExA(FKey, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(Version),
+                              static_cast<DWORD>(strlen(Version) + 1)) == ERROR_SUCCESS;
+    }
+    ~PrefixWindowsVersion() {
+        if (FHadOne) RegSetValueExA(FKey, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(FOld), lstrlenA(FOld) + 1);
+        else RegDeleteValueA(FKey, "Version");
+        RegCloseKey(FKey);
+    }
+    bool Set() const { return FSet; }
+
+private:
+    HKEY FKey = nullptr;
+    char FOld[64] = {};
+    bool FHadOne = false, FSet = false;
+};
+
+// A default browser for the prefix: Browser, registered as what opens .html.
+class DefaultBrowser {
+public:
+    explicit DefaultBrowser(const std::string& Browser) {
+        LONG Size = sizeof FOld - 1;
+        FHadOne = RegQueryValueA(HKEY_CLASSES_ROOT, ".html", FOld, &Size) == ERROR_SUCCESS;
+        const std::string Command = "\"" + Browser + "\" \"%1\"";
+        FSet = RegSetValueA(HKEY_CLASSES_ROOT, ".html", REG_SZ, Kind, sizeof Kind - 1) == ERROR_SUCCESS &&
+               RegSetValueA(HKEY_CLASSES_ROOT, "QuontaE2E.Page\\shell\\open\\command", REG_SZ, Command.c_str(),
+                            static_cast<DWORD>(Command.size())) == ERROR_SUCCESS;
+    }
+    ~DefaultBrowser() {
+        if (FHadOne) RegSetValueA(HKEY_CLASSES_ROOT, ".html", REG_SZ, FOld, static_cast<DWORD>(lstrlenA(FOld)));
+        else RegDeleteKeyA(HKEY_CLASSES_ROOT, ".html");
+        for (const char* Key : {"QuontaE2E.Page\\shell\\open\\command", "QuontaE2E.Page\\shell\\open",
+                                "QuontaE2E.Page\\shell", "QuontaE2E.Page"})
+            RegDeleteKeyA(HKEY_CLASSES_ROOT, Key);
+    }
+    bool Set() const { return FSet; }
+
+private:
+    static constexpr char Kind[] = "QuontaE2E.Page";
+    char FOld[256] = {};
+    bool FHadOne = false, FSet = false;
+};
+
+// A window of WinHelp's class, as the viewer has, on a thread of its own: every
+// request that WinHelp passes to the viewer (the program's WinHelpA sends it
+// to the first window of that class) is recorded here instead.
+class WinHelpListener {
+public:
+    WinHelpListener() {
+        FReady = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        FThread = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+        WaitForSingleObject(FReady, ShortWait);
+    }
+    ~WinHelpListener() {
+        if (FWindow) PostMessageA(FWindow, WM_CLOSE, 0, 0);
+        WaitForSingleObject(FThread, ShortWait);
+        CloseHandle(FThread);
+        CloseHandle(FReady);
+    }
+    bool Listening() const { return FWindow != nullptr; }
+    // The command of each request so far (HELP_CONTENTS, HELP_QUIT ...).
+    std::vector<WORD> Requests() {
+        std::lock_guard<std::mutex> Lock(FMutex);
+        return FRequests;
+    }
+
+private:
+    static DWORD WINAPI Run(void* Self) {
+        auto* L = static_cast<WinHelpListener*>(Self);
+        WNDCLASSA Class = {};
+        Class.lpfnWndProc = Proc;
+        Class.hInstance = GetModuleHandleA(nullptr);
+        Class.lpszClassName = ViewerClass;
+        RegisterClassA(&Class);
+        L->FWindow = CreateWindowA(ViewerClass, "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, Class.hInstance, L);
+        SetEvent(L->FReady);
+        MSG M;
+        while (L->FWindow && GetMessageA(&M, nullptr, 0, 0) > 0) DispatchMessageA(&M);
+        return 0;
+    }
+    static LRESULT CALLBACK Proc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+        if (Msg == WM_NCCREATE)
+            SetWindowLongPtrA(Wnd, GWLP_USERDATA,
+                              reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(LParam)->lpCreateParams));
+        auto* L = reinterpret_cast<WinHelpListener*>(GetWindowLongPtrA(Wnd, GWLP_USERDATA));
+        if (Msg == WM_COPYDATA && L) {
+            // WinHelp's request: a size, then the command.
+            const auto* Data = reinterpret_cast<const COPYDATASTRUCT*>(LParam);
+            if (Data->cbData >= 4) {
+                std::lock_guard<std::mutex> Lock(L->FMutex);
+                L->FRequests.push_back(static_cast<const WORD*>(Data->lpData)[1]);
+            }
+            return TRUE;
+        }
+        if (Msg == WM_DESTROY) PostQuitMessage(0);
+        return DefWindowProcA(Wnd, Msg, WParam, LParam);
+    }
+
+    HANDLE FThread = nullptr, FReady = nullptr;
+    HWND FWindow = nullptr;
+    std::mutex FMutex;
+    std::vector<WORD> FRequests;
+};
+
 const std::string ContentsHeading = "Quonta \x82\xCC\x8E\x67\x82\xA2\x95\xFB";  // "Quonta の使い方"
 const std::string RegisterHeading =  // "プログラムの登録と起動"
     "\x83\x76\x83\x8D\x83\x4F\x83\x89\x83\x80\x82\xCC\x93\x6F\x98\x5E\x82\xC6\x8B\x4E\x93\xAE";
 const std::string HelpTitle = "Quonta \x83\x77\x83\x8B\x83\x76";  // "Quonta ヘルプ"
 
 TEST(Help, TheMenuOpensTheContentsAJumpWorksAndTheViewerEndsWithTheProgram) {
+    PrefixWindowsVersion Windows7("win7");
+    ASSERT_TRUE(Windows7.Set());
     ASSERT_TRUE(NoViewerOpen());
     CloseViewersAtEnd Cleanup;
     QuontaSession Run;
@@ -224,6 +345,9 @@ TEST(Help, TheMenuOpensTheContentsAJumpWorksAndTheViewerEndsWithTheProgram) {
 }
 
 TEST(Help, AfterARegistrationInAnotherFolderTheHelpIsStillFound) {
+    // Windows 8.1, the last one with a WinHelp viewer (a download there).
+    PrefixWindowsVersion Windows81("win81");
+    ASSERT_TRUE(Windows81.Set());
     ASSERT_TRUE(NoViewerOpen());
     CloseViewersAtEnd Cleanup;
     QuontaSession Run;
@@ -263,6 +387,48 @@ TEST(Help, AfterARegistrationInAnotherFolderTheHelpIsStillFound) {
     std::string Saved;
     ASSERT_TRUE(Run.ReadSettings(Saved));
     EXPECT_NE(Saved.find("\r\n1=\xA2" + Tool + "\xA3"), std::string::npos) << "the registration was saved";
+}
+
+// Windows 10 has no WinHelp viewer: the same help opens as a page in the
+// default browser. A page that is not there is named in a message first.
+TEST(Help, OnWindows10TheMenuOpensThePageInTheDefaultBrowserAndWinHelpHearsNothing) {
+    PrefixWindowsVersion Windows10("win10");
+    ASSERT_TRUE(Windows10.Set());
+    ASSERT_TRUE(NoViewerOpen());
+    WinHelpListener WinHelp;
+    ASSERT_TRUE(WinHelp.Listening());
+    QuontaSession Run;
+    const std::string Browser = Run.Folder() + "\\browser\\browser.exe";
+    ASSERT_TRUE(PlaceRecorder(Browser));
+    DefaultBrowser Default(Browser);
+    ASSERT_TRUE(Default.Set());
+    StartLog Log(Run.Folder() + "\\starts.log");
+    MainWindow Window;
+    ASSERT_TRUE(StartAndFind(Run, Window));
+    const RECT LastTab = Window.TabRect(2);
+    const POINT TabRow = ScreenPoint(Window.PageControl, LastTab.right + 30, (LastTab.top + LastTab.bottom) / 2);
+
+    ASSERT_TRUE(ChooseHelp(Run, TabRow));
+    MessageBoxWindow Box;
+    ASSERT_TRUE(Box.Find(Run.ProcessId(), LongWait)) << "no message for the missing page";
+    EXPECT_EQ(Box.Caption(), L"Quonta");
+    EXPECT_EQ(Box.Text(), L"次のヘルプファイルが見つかりません。\n\n" + Wide(Run.Folder()) + L"\\quonta.html");
+    Box.Press(IDOK);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(Box.Box) || !IsWindowVisible(Box.Box); }, ShortWait));
+
+    ASSERT_TRUE(Run.ShipHelp());
+    ASSERT_TRUE(ChooseHelp(Run, TabRow));
+    ASSERT_TRUE(Log.WaitFor(1)) << "the browser was not started";
+    ASSERT_TRUE(ChildrenEnded(Run.ProcessId()));
+    const auto Records = Log.Records();
+    ASSERT_EQ(Records.size(), 1u) << "the missing page started the browser";
+    EXPECT_EQ(Records[0].Module, Browser);
+    EXPECT_EQ(Records[0].CommandLine, "\"" + Browser + "\" \"" + Run.Folder() + "\\quonta.html\"");
+    EXPECT_TRUE(VisibleWindows(0, ViewerClass).empty()) << "a WinHelp viewer showed";
+
+    PostMessageA(Run.Form(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(Run.WaitForExit(LongWait)) << "WM_CLOSE did not end the program";
+    EXPECT_EQ(WinHelp.Requests(), std::vector<WORD>{}) << "WinHelp was asked something, or told to quit at the end";
 }
 
 }  // namespace

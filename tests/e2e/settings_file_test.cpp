@@ -117,20 +117,20 @@ TEST(SettingsFile, HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave) {
     EXPECT_TRUE(HoverTooltip(Window, 13, Hovered)) << "no tooltip shows over slot 13";
     EXPECT_EQ(Hovered, " note pad ");
 
-    // Only X and Y are given, the first in hexadecimal: the right and bottom
-    // edges stay where the layout put them.
+    // Only X and Y are given, the first in hexadecimal: the window goes there
+    // with its own size (the file never gives the size).
     const SIZE Outer = ExpectedOuterSize();
     const Placement Shown = PlacementOf(Run.Form());
     EXPECT_EQ(Shown.X, 16);
     EXPECT_EQ(Shown.Y, 100);
-    EXPECT_EQ(Shown.XSize, 245 + Outer.cx);
-    EXPECT_EQ(Shown.YSize, 136 + Outer.cy);
+    EXPECT_EQ(Shown.XSize, 16 + Outer.cx);
+    EXPECT_EQ(Shown.YSize, 100 + Outer.cy);
     RECT Rect = {};
     GetWindowRect(Run.Form(), &Rect);
     EXPECT_EQ(Rect.left, 16);
     EXPECT_EQ(Rect.top, 100);
-    EXPECT_EQ(Rect.right, 245 + Outer.cx);
-    EXPECT_EQ(Rect.bottom, 136 + Outer.cy);
+    EXPECT_EQ(Rect.right, 16 + Outer.cx);
+    EXPECT_EQ(Rect.bottom, 100 + Outer.cy);
 
     ASSERT_TRUE(RequestClose(Run.Form(), CloseRequest::SystemMenuClose));
     ASSERT_TRUE(Run.WaitForExit(LongWait)) << "SC_CLOSE did not end the program";
@@ -171,10 +171,21 @@ const PlacementCase PlacementCases[] = {
      true,
      CloseRequest::AltF4,
      true},
+    {"ASizeFromAnotherResolutionGivesWayToTheWindowsOwn",
+     [](SIZE O) {
+         return Line("Form.X", 120) + Line("Form.Y", 90) + Line("Form.XSize", 120 + 2 * O.cx) +
+                Line("Form.YSize", 90 + 2 * O.cy);
+     },
+     "",
+     [](SIZE O) { return RECT{120, 90, 120 + O.cx, 90 + O.cy}; },
+     {"1", "2", "3"},
+     false,
+     CloseRequest::CloseMessage,
+     false},
     {"TextInAKeyKeepsTheWindowsValueAndAnotherWordMeansBottom",
      [](SIZE) { return std::string("Form.X=left edge\r\nForm.Y=50\r\n"); },
      "TabPos=bottom\r\n",
-     [](SIZE O) { return RECT{245, 50, 245 + O.cx, 136 + O.cy}; },
+     [](SIZE O) { return RECT{245, 50, 245 + O.cx, 50 + O.cy}; },
      {"1", "2", "3"},
      true,
      CloseRequest::QueryEndSession,

@@ -84,7 +84,8 @@ TEST_F(FormsTest, ClientAreaLiesInsideTheFrameWhateverTheOwner) {
     Main->SetClientSize(259, 79);
     Other->HandleNeeded();
     Main->HandleNeeded();
-    const TRect Frame = WinApi::AdjustWindowRect(298, 186, ws::Caption | ws::Popup | ws::SysMenu, ws::ExDlgModalFrame);
+    const TRect Frame =
+        WinApi::AdjustWindowRect(298, 186, ws::Caption | ws::Popup | ws::SysMenu, ws::ExDlgModalFrame, 96);
     EXPECT_EQ(Other->Width(), Frame.Width());
     EXPECT_EQ(Other->ClientWidth(), 298);
     EXPECT_EQ(Other->ClientHeight(), 186);
@@ -303,6 +304,35 @@ TEST_F(FormsTest, ReactivationPutsTheFocusBackWhereItWas) {
     EXPECT_EQ(Gui().Send(Other->Handle(), wm::Activate, 1 /* WA_ACTIVE */, 0), 0);
     EXPECT_TRUE(B->Focused());
     EXPECT_EQ(Gui().CountOf("SetFocus", B->Handle()), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The quit request at the end goes to WinHelp only when WinHelp was asked
+// for something; a help file named but never shown asks it nothing.
+TEST_F(FormsTest, WinHelpsQuitRequestFollowsItsUseNotTheNamedFile) {
+    struct Case {
+        const char* What;
+        bool Named, Asked;
+    };
+    const Case Cases[] = {{"neither", false, false}, {"named only", true, false}, {"named and asked", true, true}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TearDown();
+        SetUp();
+        if (C.Named) App->HelpFile = "C:\\q\\quonta.hlp";
+        if (C.Asked) App->HelpCommand(help::Contents, 0);
+        TWindowHandle AppWindow = App->Handle();
+        App.reset();
+        const auto Calls = Gui().CallsNamed("WinHelpA");
+        ASSERT_EQ(Calls.size(), C.Asked ? 2u : 0u);
+        if (!C.Asked) continue;
+        EXPECT_EQ(Calls[1].Target, AppWindow);
+        EXPECT_EQ(Calls[1].Text, L"C:\\q\\quonta.hlp");
+        EXPECT_EQ(Calls[1].Args, (std::vector<intptr_t>{2 /* HELP_QUIT */, 0}));
+    }
 }
 
 }  // namespace

@@ -189,12 +189,13 @@ INSTANTIATE_TEST_SUITE_P(Variants, TabPosTest,
                                            TabPosCase{"TabPos=tpTop\r\n", tpTop, "tpTop"},
                                            TabPosCase{nullptr, tpTop, "tpTop"}));
 
+// The window's own 265 x 104 goes with it: the file gives no size.
 TEST_F(MainFormTest, PlacementKeysReplaceOnlyWhatTheyName) {
     Load("[Window]\r\nForm.X=300\r\nForm.Y=0x10\r\nForm.XSize=wide\r\n");
     auto Calls = HostGui::Get().CallsNamed("SetWindowPlacement");
     ASSERT_EQ(Calls.size(), 1u);
     // flags, show, max x, max y, left, top, right, bottom
-    EXPECT_EQ(Calls[0].Args, (std::vector<intptr_t>{0, 1, -1, -1, 300, 16, 510, 240}));
+    EXPECT_EQ(Calls[0].Args, (std::vector<intptr_t>{0, 1, -1, -1, 300, 16, 300 + 265, 16 + 104}));
 }
 
 TEST_F(MainFormTest, FailedSaveRaisesNamingTheFileKeepsTheWindowAndSavesOnceWritable) {
@@ -493,6 +494,40 @@ TEST_F(SlotDropTest, NothingHappensWhileTheWindowIsDisabledByADialog) {
     EXPECT_EQ(Form1->SlotStateOf(2), 1);
 }
 
+// The 32-bit build on 64-bit Windows: a slot's path inside the system folder
+// gives its icon, is found and starts through Sysnative; a dropped program or
+// shortcut is taken when the 64-bit file is there; the settings file keeps the
+// paths as they were written.
+TEST_F(SlotDropTest, On64BitWindowsTheIconTheCheckAndTheStartMeetThe64BitFileAndTheTextStays) {
+    auto& P = HostPlatform::Get();
+    P.Wow64 = true;
+    P.SystemDirectory = L"C:\\WINDOWS\\system32";
+    P.Environment = {{L"ProgramFiles", L"C:\\Program Files (x86)"}, {L"ProgramW6432", L"C:\\Program Files"}};
+    Exist({L"C:\\WINDOWS\\Sysnative\\wsl.exe", L"C:\\WINDOWS\\Sysnative\\osk.exe", L"C:\\Program Files\\App\\app.exe",
+           L"C:\\links\\app.lnk"});
+    HostShellFiles::Get().Shortcuts = {{L"C:\\links\\app.lnk", L"C:\\Program Files (x86)\\App\\app.exe"}};
+    Load("[State]\r\n1=1\r\n[Path]\r\n1=" + Bracketed("C:\\WINDOWS\\SYSTEM32\\wsl.exe") + "\r\n");
+    EXPECT_EQ(HostForms::Get().IconLookups, std::vector<std::string>{"C:\\WINDOWS\\Sysnative\\wsl.exe"});
+
+    Drop(2, {L"C:\\WINDOWS\\system32\\osk.exe"});
+    Drop(3, {L"C:\\links\\app.lnk"});
+    EXPECT_EQ(Form1->SlotPathOf(2), "C:\\WINDOWS\\system32\\osk.exe");
+    EXPECT_EQ(Form1->ID[2]->Hint, "osk");
+    EXPECT_EQ(Form1->SlotPathOf(3), "C:\\Program Files\\App\\app.exe");
+    EXPECT_EQ(HostForms::Get().IconLookups,
+              (std::vector<std::string>{"C:\\WINDOWS\\Sysnative\\wsl.exe", "C:\\WINDOWS\\Sysnative\\osk.exe",
+                                        "C:\\Program Files\\App\\app.exe"}));
+    for (int Slot : {1, 2, 3}) Form1->ID1Click(Form1->ID[Slot]);
+    EXPECT_EQ(CommandLines(), (std::vector<std::string>{"\"C:\\WINDOWS\\Sysnative\\wsl.exe\"",
+                                                       "\"C:\\WINDOWS\\Sysnative\\osk.exe\"",
+                                                       "\"C:\\Program Files\\App\\app.exe\""}));
+    const std::string File = Saved();
+    EXPECT_NE(File.find("[Path]\r\n1=" + Bracketed("C:\\WINDOWS\\SYSTEM32\\wsl.exe") + "\r\n2=" +
+                        Bracketed("C:\\WINDOWS\\system32\\osk.exe") + "\r\n3=" +
+                        Bracketed("C:\\Program Files\\App\\app.exe") + "\r\n"),
+              std::string::npos);
+}
+
 // The help command names the help file beside the program, whatever the current
 // directory; the quit request at the end names the same file.
 struct HelpPathCase {
@@ -541,6 +576,61 @@ INSTANTIATE_TEST_SUITE_P(Folders, HelpPathTest,
 
 TEST_F(MainFormTest, WithoutTheHelpCommandTheEndSendsNoQuitRequest) {
     Form1->DoCreate();
+    App.reset();
+    EXPECT_EQ(HostGui::Get().CountOf("WinHelpA"), 0u);
+}
+
+TEST(WinHelpViewer, WindowsBefore10HaveOneAndNoneFrom10On) {
+    const std::pair<TWindowsVersion, bool> Cases[] = {
+        {{4, 0}, true},   // Windows 95 and NT 4.0
+        {{5, 1}, true},   // XP
+        {{6, 1}, true},   // 7
+        {{6, 2}, true},   // 8, and 10 or 11 to a program that declares neither
+        {{6, 3}, true},   // 8.1
+        {{10, 0}, false}, // 10 and 11
+        {{11, 0}, false},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(ShipsWinHelp(C.first), C.second) << C.first.Major << "." << C.first.Minor;
+}
+
+// On Windows 10 and later the help command opens the page beside the program
+// in the browser; WinHelp is neither called nor told to quit at the end.
+TEST_F(MainFormTest, FromWindows10OnHelpOpensThePageBesideTheProgramAndTheEndSendsNoQuitRequest) {
+    HostForms::Get().WindowsVersion = {10, 0};
+    HostPlatform::Get().ExeFileName = "C:\\\x83\x5C\\quonta.exe";  // a folder ending in a trail byte 0x5C
+    const std::wstring Page = L"C:\\ソ\\quonta.html";
+    HostShellFiles::Get().Files = {Page};
+    Form1->DoCreate();
+    Form1->Help1->Click();
+    Form1->Help1->Click();
+    auto Opens = HostGui::Get().CallsNamed("ShellExecuteExW");
+    ASSERT_EQ(Opens.size(), 2u);
+    for (const HostCall& Open : Opens) {
+        EXPECT_EQ(Open.Text, Page);
+        EXPECT_EQ(Open.Target, App->Handle());
+    }
+    EXPECT_EQ(App->HelpFile, "");
+    App.reset();
+    EXPECT_EQ(HostGui::Get().CountOf("WinHelpA"), 0u);
+}
+
+TEST_F(MainFormTest, AMissingPageIsReportedByNameAndNothingElseChanges) {
+    HostForms::Get().WindowsVersion = {10, 0};
+    HostShellFiles::Get().Files = {L"C:\\Program Files\\Quonta\\quonta.hlp"};
+    HostShellFiles::Get().Folders = {L"C:\\Program Files\\Quonta\\quonta.html"};  // not a page either
+    Form1->DoCreate();
+    for (int Attempt = 0; Attempt < 2; ++Attempt) {
+        try {
+            Form1->Help1->Click();
+            ADD_FAILURE() << "no error for the missing page";
+        } catch (const Exception& E) {
+            EXPECT_EQ(E.Message(), L"次のヘルプファイルが見つかりません。\n\nC:\\Program Files\\Quonta\\quonta.html");
+        }
+    }
+    EXPECT_EQ(HostGui::Get().CountOf("ShellExecuteExW"), 0u);
+    EXPECT_EQ(HostGui::Get().CountOf("WinHelpA"), 0u) << "the .hlp file beside it is no stand-in";
+    EXPECT_EQ(App->HelpFile, "");
     App.reset();
     EXPECT_EQ(HostGui::Get().CountOf("WinHelpA"), 0u);
 }

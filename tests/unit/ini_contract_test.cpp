@@ -21,6 +21,26 @@ protected:
     static std::wstring Refusal(const AnsiString& Path) { return AnsiToWide(Path) + L" に書き込めません"; }
 };
 
+// Each read is made twice: value by value, and in one look at the file
+// (BeginRead), which must answer exactly as the platform does.
+enum class ReadMode { ValueByValue, OneLook };
+const ReadMode BothModes[] = {ReadMode::ValueByValue, ReadMode::OneLook};
+
+class Look {
+public:
+    Look(TIniFile& Ini, ReadMode Mode) : FIni(Ini), FOn(Mode == ReadMode::OneLook) {
+        if (FOn) FIni.BeginRead();
+    }
+    ~Look() {
+        if (FOn) FIni.EndRead();
+    }
+    const char* Name() const { return FOn ? " (in one look)" : ""; }
+
+private:
+    TIniFile& FIni;
+    bool FOn;
+};
+
 TEST_F(IniContract, ConstructionTouchesNoFile) {
     const std::string Bytes = "[S]\r\nk=v\r\n";
     AnsiString Existing = FileWith(Bytes);
@@ -95,16 +115,46 @@ TEST_F(IniContract, ReadFindsValuesAsThePrivateProfileFunctionsDo) {
         {"\x83\x5D", "k", "d", "dbcs section"},
         {"Padded", "k", "d", "padded"},
     };
-    for (const ReadCase& C : Cases)
-        EXPECT_EQ(Ini.ReadString(C.Section, C.Key, C.Default), C.Expected) << C.Section << "/" << C.Key;
+    for (ReadMode Mode : BothModes) {
+        Look L(Ini, Mode);
+        for (const ReadCase& C : Cases)
+            EXPECT_EQ(Ini.ReadString(C.Section, C.Key, C.Default), C.Expected) << C.Section << "/" << C.Key << L.Name();
+    }
+}
+
+TEST_F(IniContract, OneLookSeesTheFileAsItWasAtItsStart) {
+    const AnsiString P = FileWith("[S]\r\nk=old\r\n");
+    TIniFile Ini(P);
+    Ini.BeginRead();
+    WriteBytes(P, "[S]\r\nk=new\r\n");
+    EXPECT_EQ(Ini.ReadString("S", "k", "d"), "old");
+    EXPECT_EQ(Ini.ReadInteger("S", "k", 3), 3);
+    Ini.EndRead();
+    EXPECT_EQ(Ini.ReadString("S", "k", "d"), "new");
+}
+
+TEST_F(IniContract, FilesWithAByteOrderMarkReadInOneLookAsValueByValue) {
+    // The profile functions convert such a file's text; one look must not
+    // hand out its raw bytes instead.
+    const std::string Marks[] = {"\xEF\xBB\xBF", std::string("\xFF\xFE", 2)};
+    for (const std::string& Mark : Marks) {
+        TIniFile Ini(FileWith(Mark + "[S]\r\nk=v\r\n", "mark.ini"));
+        const AnsiString ByValue = Ini.ReadString("S", "k", "d");
+        Ini.BeginRead();
+        EXPECT_EQ(Ini.ReadString("S", "k", "d"), ByValue) << "a mark of " << Mark.size() << " bytes";
+        Ini.EndRead();
+    }
 }
 
 TEST_F(IniContract, MissingFileOrFolderReadsTheDefault) {
     TIniFile InFolder(Folder.Path("none.ini"));
     TIniFile NoFolder(Folder.Path("none") + TestPathSeparator + "x.ini");
-    EXPECT_EQ(InFolder.ReadString("S", "k", "dflt"), "dflt");
-    EXPECT_EQ(NoFolder.ReadString("S", "k", ""), "");
-    EXPECT_EQ(NoFolder.ReadInteger("S", "k", 7), 7);
+    for (ReadMode Mode : BothModes) {
+        Look A(InFolder, Mode), B(NoFolder, Mode);
+        EXPECT_EQ(InFolder.ReadString("S", "k", "dflt"), "dflt") << A.Name();
+        EXPECT_EQ(NoFolder.ReadString("S", "k", ""), "") << A.Name();
+        EXPECT_EQ(NoFolder.ReadInteger("S", "k", 7), 7) << A.Name();
+    }
     EXPECT_TRUE(ListFolder(Folder.Dir()).empty());
 }
 
@@ -199,9 +249,12 @@ TEST_F(IniContract, ReadReturnsAtMost1023Bytes) {
     // The file holds all of each value.
     EXPECT_NE(ReadBytes(P).find("double=" + Double + "\r\n"), std::string::npos);
 
-    EXPECT_EQ(Ini.ReadString("S", "single", ""), Single.substr(0, 1023));
-    EXPECT_EQ(Ini.ReadString("S", "odd", ""), ("a" + Double).substr(0, 1023));
-    EXPECT_EQ(Ini.ReadString("S", "double", ""), Double.substr(0, 1022));
+    for (ReadMode Mode : BothModes) {
+        Look L(Ini, Mode);
+        EXPECT_EQ(Ini.ReadString("S", "single", ""), Single.substr(0, 1023)) << L.Name();
+        EXPECT_EQ(Ini.ReadString("S", "odd", ""), ("a" + Double).substr(0, 1023)) << L.Name();
+        EXPECT_EQ(Ini.ReadString("S", "double", ""), Double.substr(0, 1022)) << L.Name();
+    }
 }
 
 TEST_F(IniContract, LineBreaksInNamesAndValuesCannotTouchOtherEntries) {
@@ -261,31 +314,44 @@ TEST_F(IniContract, RandomBytesReadWithoutHarm) {
     for (char& C : Noise) C = static_cast<char>(Random());
     TIniFile Ini(FileWith(Noise));
     for (const char* Key : {"1", "k", "Form.X"}) {
-        EXPECT_LE(Ini.ReadString("State", Key, "d").size(), 1023u);
-        Ini.ReadInteger("State", Key, 0);
+        const AnsiString ByValue = Ini.ReadString("State", Key, "d");
+        EXPECT_LE(ByValue.size(), 1023u);
+        const int32_t Number = Ini.ReadInteger("State", Key, 0);
+        Look L(Ini, ReadMode::OneLook);
+        EXPECT_EQ(Ini.ReadString("State", Key, "d"), ByValue) << Key;
+        EXPECT_EQ(Ini.ReadInteger("State", Key, 0), Number) << Key;
     }
 }
 
 TEST_F(IniContract, FileWithoutLineEndsReads) {
     TIniFile Flat(FileWith("[S]" + std::string(1 << 20, 'x') + "=v", "flat.ini"));
-    EXPECT_EQ(Flat.ReadString("S", "k", "d"), "d");
     TIniFile Tail(FileWith("[S]\r\nk=" + std::string(5000, 'v'), "tail.ini"));
-    EXPECT_EQ(Tail.ReadString("S", "k", "d"), std::string(1023, 'v'));
+    for (ReadMode Mode : BothModes) {
+        Look A(Flat, Mode), B(Tail, Mode);
+        EXPECT_EQ(Flat.ReadString("S", "k", "d"), "d") << A.Name();
+        EXPECT_EQ(Tail.ReadString("S", "k", "d"), std::string(1023, 'v')) << A.Name();
+    }
 }
 
 TEST_F(IniContract, NulByteInFile) {
     const char Bytes[] = "[S]\r\nk=a\0b\r\nafter=1\r\n";
     TIniFile Ini(FileWith(std::string(Bytes, sizeof Bytes - 1)));
-    // Wine ends a value at a NUL byte; the host returns the bytes as stored.
-    EXPECT_EQ(Ini.ReadString("S", "k", "d"), RunningUnderWine() ? std::string("a") : std::string("a\0b", 3));
-    EXPECT_EQ(Ini.ReadString("S", "after", "d"), "1");
+    // The platform hands a value over as a C string: it ends at the NUL byte.
+    for (ReadMode Mode : BothModes) {
+        Look L(Ini, Mode);
+        EXPECT_EQ(Ini.ReadString("S", "k", "d"), "a") << L.Name();
+        EXPECT_EQ(Ini.ReadString("S", "after", "d"), "1") << L.Name();
+    }
 }
 
 TEST_F(IniContract, FolderInTheFilesPlaceReadsDefaults) {
     MakeDirectory(Folder.Path("folder.ini"));
     TIniFile Ini(Folder.Path("folder.ini"));
-    EXPECT_EQ(Ini.ReadString("S", "k", "d"), "d");
-    EXPECT_EQ(Ini.ReadInteger("S", "k", 5), 5);
+    for (ReadMode Mode : BothModes) {
+        Look L(Ini, Mode);
+        EXPECT_EQ(Ini.ReadString("S", "k", "d"), "d") << L.Name();
+        EXPECT_EQ(Ini.ReadInteger("S", "k", 5), 5) << L.Name();
+    }
 }
 
 TEST_F(IniContract, TenMegabyteFileReadsAndWrites) {
@@ -354,11 +420,14 @@ TEST_F(IniContract, ReadIntegerFollowsTheIntegerRules) {
     for (size_t I = 0; I < sizeof Cases / sizeof Cases[0]; ++I)
         Bytes += "k" + std::to_string(I) + "=" + Cases[I].Stored + "\r\n";
     TIniFile Ini(FileWith(Bytes));
-    for (size_t I = 0; I < sizeof Cases / sizeof Cases[0]; ++I)
-        EXPECT_EQ(Ini.ReadInteger("I", "k" + std::to_string(I), Default), Cases[I].Expected)
-            << "stored: " << Cases[I].Stored;
-    EXPECT_EQ(Ini.ReadInteger("I", "missing", Default), Default);
-    EXPECT_EQ(Ini.ReadInteger("Nowhere", "k0", -3), -3);
+    for (ReadMode Mode : BothModes) {
+        Look L(Ini, Mode);
+        for (size_t I = 0; I < sizeof Cases / sizeof Cases[0]; ++I)
+            EXPECT_EQ(Ini.ReadInteger("I", "k" + std::to_string(I), Default), Cases[I].Expected)
+                << "stored: " << Cases[I].Stored << L.Name();
+        EXPECT_EQ(Ini.ReadInteger("I", "missing", Default), Default) << L.Name();
+        EXPECT_EQ(Ini.ReadInteger("Nowhere", "k0", -3), -3) << L.Name();
+    }
 }
 
 TEST_F(IniContract, WriteIntegerStoresPlainDecimal) {

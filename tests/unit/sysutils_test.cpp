@@ -1,5 +1,6 @@
-// Decimal formatting, down to the edges of the 32-bit range, and the text
-// conversions of the ANSI code page.
+// Decimal formatting, down to the edges of the 32-bit range, the text
+// conversions of the ANSI code page, the expansion of environment variables
+// and where a path lies inside a folder.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,6 +8,12 @@
 
 #include "SysUtils.h"
 #include "support/IniTestFiles.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include "host/HostPlatform.h"
+#endif
 
 TEST(IntToStr, WritesDigitsWithASignOnlyWhenNegative) {
     const struct {
@@ -66,3 +73,69 @@ TEST(TextConversion, CharactersOutsideTheCodePageAreReportedNotGuessed) {
     EXPECT_EQ(WideToAnsi(L""), "");
     EXPECT_EQ(AnsiToWide(""), L"");
 }
+
+namespace {
+
+// Sets (or, given nothing, removes) a variable of the process, on either backend.
+void SetVariable(const std::wstring& Name, const std::wstring& Value) {
+#ifdef _WIN32
+    SetEnvironmentVariableW(Name.c_str(), Value.empty() ? nullptr : Value.c_str());
+#else
+    if (Value.empty()) HostPlatform::Get().Environment.erase(Name);
+    else HostPlatform::Get().Environment[Name] = Value;
+#endif
+}
+
+// The same table on the host and under Wine, where the system's own
+// ExpandEnvironmentStringsW must agree.
+TEST(ExpandEnvironment, SetNamesGiveTheirValuesAnyOtherPercentStays) {
+    IniTest::ResetTestPlatform();
+    SetVariable(L"QUONTA_DIR", L"C:\\Windows");
+    SetVariable(L"QUONTA_INNER", L"x%QUONTA_DIR%y");
+    SetVariable(L"QUONTA_UNSET", L"");
+    const std::pair<std::wstring, std::wstring> Cases[] = {
+        {L"%QUONTA_DIR%\\System32\\osk.exe", L"C:\\Windows\\System32\\osk.exe"},
+        {L"%quonta_dir%\\a.exe", L"C:\\Windows\\a.exe"},
+        {L"%QUONTA_DIR%%QUONTA_DIR%", L"C:\\WindowsC:\\Windows"},
+        {L"%QUONTA_UNSET%\\a.exe", L"%QUONTA_UNSET%\\a.exe"},
+        {L"%QUONTA_UNSET%QUONTA_DIR%", L"%QUONTA_UNSET%QUONTA_DIR%"},
+        {L"%QUONTA_UNSET%%QUONTA_DIR%", L"%QUONTA_UNSET%C:\\Windows"},
+        {L"a%QUONTA_INNER%b", L"ax%QUONTA_DIR%yb"},
+        {L"100% sure", L"100% sure"},
+        {L"%%", L"%%"},
+        {L"%QUONTA_DIR", L"%QUONTA_DIR"},
+        {L"C:\\plain\\a.exe", L"C:\\plain\\a.exe"},
+        {L"", L""},
+    };
+    for (const auto& C : Cases) {
+        EXPECT_EQ(ExpandEnvironment(C.first), C.second);
+#ifdef _WIN32
+        wchar_t Expanded[512];
+        const DWORD N = ExpandEnvironmentStringsW(C.first.c_str(), Expanded, 512);
+        ASSERT_GT(N, 0u);
+        EXPECT_EQ(ExpandEnvironment(C.first), std::wstring(Expanded, N - 1)) << "as the system expands it";
+#endif
+    }
+    SetVariable(L"QUONTA_DIR", L"");
+    SetVariable(L"QUONTA_INNER", L"");
+}
+
+TEST(FolderPrefix, APathInsideTheFolderWhateverItsCaseAndWithTheLongPathPrefix) {
+    const std::wstring Folder = L"C:\\Windows\\System32";
+    const std::pair<std::wstring, size_t> Cases[] = {
+        {L"C:\\Windows\\System32\\osk.exe", 19},
+        {L"c:\\WINDOWS\\system32\\a\\b.exe", 19},
+        {L"\\\\?\\C:\\Windows\\System32\\osk.exe", 23},
+        {L"C:\\Windows\\System32", 0},      // the folder itself
+        {L"C:\\Windows\\System32old\\a.exe", 0},
+        {L"C:\\Windows\\Sysnative\\osk.exe", 0},
+        {L"D:\\Windows\\System32\\osk.exe", 0},
+        {L"\\\\?\\UNC\\C:\\Windows\\System32\\a.exe", 0},
+        {L"C:\\Windows", 0},
+        {L"", 0},
+    };
+    for (const auto& C : Cases) EXPECT_EQ(FolderPrefix(C.first, Folder), C.second) << WideToAnsi(C.first);
+    EXPECT_EQ(FolderPrefix(L"C:\\a.exe", L""), 0u) << "no folder, no inside";
+}
+
+}  // namespace

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-TRect HostGui::FrameInsets(uint32_t Style, uint32_t ExStyle) {
+TRect HostGui::FrameInsets(uint32_t Style, uint32_t ExStyle, int Dpi) {
     int Edge = 0;
     if ((Style & ws::DlgFrame) || (ExStyle & ws::ExDlgModalFrame))
         Edge = 3;
@@ -12,8 +12,25 @@ TRect HostGui::FrameInsets(uint32_t Style, uint32_t ExStyle) {
         Edge = 1;
     if (Style & ws::ThickFrame) Edge += 1;
     if (ExStyle & ws::ExClientEdge) Edge += 2;
-    const int Caption = (Style & ws::Caption) == ws::Caption ? 19 : 0;
+    int Caption = (Style & ws::Caption) == ws::Caption ? 19 : 0;
+    Edge = (Edge * Dpi + 48) / 96;
+    Caption = (Caption * Dpi + 48) / 96;
     return {Edge, Edge + Caption, Edge, Edge};
+}
+
+int HostGui::DpiOf(TWindowHandle Wnd) const {
+    for (;;) {
+        auto It = Windows.find(Wnd);
+        if (It == Windows.end() || !It->second.Parent) break;
+        Wnd = It->second.Parent;
+    }
+    auto It = Windows.find(Wnd);
+    if (It == Windows.end()) return SystemDpi;
+    const TRect& B = It->second.Bounds;
+    const TPoint Middle{(B.Left + B.Right) / 2, (B.Top + B.Bottom) / 2};
+    for (const Monitor& M : Monitors)
+        if (M.Area.Contains(Middle)) return M.Dpi;
+    return SystemDpi;
 }
 
 HostGui& HostGui::Get() {
@@ -64,7 +81,7 @@ TPoint ClientOrigin(TWindowHandle Wnd) {
     auto It = G().Windows.find(Wnd);
     if (It == G().Windows.end()) return {};
     const HostWindow& W = It->second;
-    const TRect In = HostGui::FrameInsets(W.Style, W.ExStyle);
+    const TRect In = HostGui::FrameInsets(W.Style, W.ExStyle, G().DpiOf(Wnd));
     TPoint P{W.Bounds.Left + In.Left, W.Bounds.Top + In.Top};
     if (W.Parent) {
         const TPoint Above = ClientOrigin(W.Parent);
@@ -172,7 +189,7 @@ TRect GetWindowBounds(TWindowHandle Wnd) {
 TRect GetClientRect(TWindowHandle Wnd) {
     auto It = G().Windows.find(Wnd);
     if (It == G().Windows.end()) return {};
-    const TRect In = HostGui::FrameInsets(It->second.Style, It->second.ExStyle);
+    const TRect In = HostGui::FrameInsets(It->second.Style, It->second.ExStyle, G().DpiOf(Wnd));
     const TRect& B = It->second.Bounds;
     return {0, 0, std::max(0, B.Width() - In.Left - In.Right), std::max(0, B.Height() - In.Top - In.Bottom)};
 }

@@ -37,12 +37,21 @@ void SetWindowPlacement(TWindowHandle Wnd, const TWindowPlacement& Placement) {
                            Placement.NormalPosition.Left, Placement.NormalPosition.Top,
                            Placement.NormalPosition.Right, Placement.NormalPosition.Bottom});
     HostForms::Get().Placements[Wnd] = Placement;
+    // The window goes to its restored rectangle and hears of it, as from the system.
+    auto W = HostGui::Get().Windows.find(Wnd);
+    if (W == HostGui::Get().Windows.end() || W->second.Bounds == Placement.NormalPosition) return;
+    W->second.Bounds = Placement.NormalPosition;
+    HostGui::Get().Send(Wnd, wm::WindowPosChanged);
 }
 
-TRect AdjustWindowRect(int Width, int Height, uint32_t Style, uint32_t ExStyle) {
-    const TRect In = HostGui::FrameInsets(Style, ExStyle);
+TRect AdjustWindowRect(int Width, int Height, uint32_t Style, uint32_t ExStyle, int Dpi) {
+    const TRect In = HostGui::FrameInsets(Style, ExStyle, Dpi);
     return {-In.Left, -In.Top, Width + In.Right, Height + In.Bottom};
 }
+
+int WindowDpi(TWindowHandle Wnd) { return HostGui::Get().DpiOf(Wnd); }
+
+int SystemDpi() { return HostGui::Get().SystemDpi; }
 
 uint32_t GetWindowStyle(TWindowHandle Wnd) {
     auto It = HostGui::Get().Windows.find(Wnd);
@@ -60,9 +69,12 @@ void SetWindowIcons(TWindowHandle Wnd, TIconHandle Big, TIconHandle Small) {
                           {reinterpret_cast<intptr_t>(Big), reinterpret_cast<intptr_t>(Small)});
 }
 
+// Shared as the system shares them: one per name and size.
 TIconHandle LoadResourceIcon(const std::wstring& Name, int Size) {
     HostGui::Get().Record("LoadImageW", nullptr, {Size}, Name);
-    return HostGui::Get().NewIcon();
+    TIconHandle& Icon = HostForms::Get().ResourceIcons[Name + L"/" + std::to_wstring(Size)];
+    if (!Icon) Icon = HostGui::Get().NewIcon();
+    return Icon;
 }
 
 void SetControlId(TWindowHandle Wnd, int Id) { HostGui::Get().Record("SetControlId", Wnd, {Id}); }
@@ -112,11 +124,20 @@ int TabGetCurSel(TWindowHandle Tab) {
 
 void TabSetCurSel(TWindowHandle Tab, int Index) { HostForms::Get().TabSelection[Tab] = Index; }
 
+// A 4-pixel frame and a 20-pixel tab row at 96 dots per inch, scaled at others.
 TRect TabDisplayRect(TWindowHandle Tab) {
     TRect R = GetClientRect(Tab);
     bool Bottom = (GetWindowStyle(Tab) & TCS_BOTTOM_STYLE) != 0;
-    return Bottom ? TRect{4, 4, R.Right - 4, R.Bottom - 24} : TRect{4, 24, R.Right - 4, R.Bottom - 4};
+    const int Dpi = HostGui::Get().DpiOf(Tab);
+    const int Edge = (4 * Dpi + 48) / 96, Row = (24 * Dpi + 48) / 96;
+    return Bottom ? TRect{Edge, Edge, R.Right - Edge, R.Bottom - Row} : TRect{Edge, Row, R.Right - Edge, R.Bottom - Edge};
 }
+
+void TabSetPadding(TWindowHandle Tab, int Horizontal, int Vertical) {
+    HostGui::Get().Record("TCM_SETPADDING", Tab, {Horizontal, Vertical});
+}
+
+void TabSetMinWidth(TWindowHandle Tab, int Width) { HostGui::Get().Record("TCM_SETMINTABWIDTH", Tab, {Width}); }
 
 void InitCommonControls() {}
 
@@ -163,6 +184,10 @@ void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintp
                           std::wstring(File.begin(), File.end()));
 }
 
+TWindowsVersion WindowsVersion() { return HostForms::Get().WindowsVersion; }
+
+void ShellOpen(TWindowHandle Wnd, const std::wstring& File) { HostGui::Get().Record("ShellExecuteExW", Wnd, {}, File); }
+
 TWindowHandle CreateToolTip(TWindowHandle Owner) {
     auto& G = HostGui::Get();
     auto* Wnd = reinterpret_cast<TWindowHandle>(G.NextHandle);
@@ -174,6 +199,12 @@ TWindowHandle CreateToolTip(TWindowHandle Owner) {
 void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool) {
     HostGui::Get().Record("TTM_ADDTOOL", Tip,
                           {reinterpret_cast<intptr_t>(Owner), reinterpret_cast<intptr_t>(Tool)});
+}
+
+void ScaleToolTip(TWindowHandle Tip, int Dpi, int MaxWidth) {
+    HostGui::Get().Record("ScaleToolTip", Tip, {Dpi, MaxWidth});
+    HostForms::Get().ToolTipDpi = Dpi;
+    HostForms::Get().ToolTipWidth = MaxWidth;
 }
 
 bool AnswerToolTipText(TMessage&, const std::function<std::wstring(TWindowHandle)>&) { return false; }
@@ -188,9 +219,10 @@ std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset) {
     return Family;
 }
 
-TIconHandle ExtractIcon(const std::string& File, unsigned Index) {
+TIconHandle ExtractIcon(const std::string& File, unsigned Index, int Size) {
     auto& F = HostForms::Get();
     F.IconLookups.push_back(File);
+    F.IconLookupSizes.push_back(Size);
     if (Index != 0) return nullptr;
     auto It = F.FileIcons.find(File);
     return It == F.FileIcons.end() ? nullptr : CopyIcon(It->second);

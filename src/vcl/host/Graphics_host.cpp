@@ -85,6 +85,7 @@ TFontHandle MakeFont(const std::wstring& Name, int Height, uint8_t Charset, uint
     ++G().LiveFonts;
     TFontHandle H = reinterpret_cast<TFontHandle>(G().NextHandle);
     G().NextHandle += 0x10;
+    G().FontHeights[H] = Height < 0 ? -Height : Height;
     return H;
 }
 

@@ -57,7 +57,19 @@ struct HostGui {
     int DeadIconDraws = 0;
     int BadIconDestroys = 0;
     int LiveFonts = 0;
+    // The character height each font was made with, for measuring text.
+    std::map<TFontHandle, int> FontHeights;
     uintptr_t NextHandle = 0x10000;
+    // Dots per inch: the system's (the primary monitor's, 1024 x 768 at the
+    // origin), and further monitors of other resolutions that tests set up.
+    int SystemDpi = 96;
+    struct Monitor {
+        TRect Area;
+        int Dpi;
+    };
+    std::vector<Monitor> Monitors;
+    // A window's: that of the monitor the middle of its top-level window is on.
+    int DpiOf(TWindowHandle Wnd) const;
 
     static HostGui& Get();
     // Back to a fresh state; fixtures call it before making controls.
@@ -75,6 +87,7 @@ struct HostGui {
     static uint32_t DefaultSysColor(int Index);
     // How far the client area lies inside the window on each side, for a
     // window of these styles: the frame and the caption bar, with the
-    // classic metrics (3-pixel dialog frame, 19-pixel caption).
-    static TRect FrameInsets(uint32_t Style, uint32_t ExStyle);
+    // classic metrics (3-pixel dialog frame, 19-pixel caption) at 96 dots per
+    // inch, scaled at another resolution.
+    static TRect FrameInsets(uint32_t Style, uint32_t ExStyle, int Dpi = 96);
 };

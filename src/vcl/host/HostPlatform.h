@@ -1,6 +1,7 @@
 // What the host backend answers for the system, set by tests.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,11 @@ struct HostPlatform {
     std::string ExeFileName = "C:\\Program Files\\Quonta\\quonta.exe";
     std::string WindowsDirectory = "C:\\WINDOWS";
     unsigned CodePage = 932;  // 932 (Shift-JIS) or 1252 (single-byte)
+    // A 32-bit process on 64-bit Windows, its system folder as the system
+    // names it, and its environment.
+    bool Wow64 = false;
+    std::wstring SystemDirectory = L"C:\\WINDOWS\\system32";
+    std::map<std::wstring, std::wstring> Environment;
 
     // Faults a settings file's folder can show that root on a Linux host cannot
     // stage: a folder that lets existing files change but takes no new one, and

@@ -119,7 +119,7 @@ AnsiString TIniFile::ReadProfileString(const AnsiString& Section, const AnsiStri
                                        const AnsiString& Default) const {
     std::string Text;
     if (IniLoadFile(AsCString(FFileName), Text) != TIniLoad::Loaded) Text.clear();
-    return IniReadString(Text, AsCString(Section), AsCString(Ident), AsCString(Default), IniReadBufferSize);
+    return AsCString(IniReadString(Text, AsCString(Section), AsCString(Ident), AsCString(Default), IniReadBufferSize));
 }
 
 bool TIniFile::StoreString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value) {

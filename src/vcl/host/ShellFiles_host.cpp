@@ -20,7 +20,7 @@ TPathKind PathKind(const std::wstring& Path) {
     return S.Folders.count(Path) ? TPathKind::Folder : TPathKind::Missing;
 }
 
-std::wstring ShortcutTarget(const std::wstring& Link) {
+std::wstring ShellLinkPath(const std::wstring& Link) {
     auto& S = HostShellFiles::Get().Shortcuts;
     auto It = S.find(Link);
     return It == S.end() ? std::wstring() : It->second;

@@ -40,7 +40,13 @@ void ButtonSetCheck(TWindowHandle Wnd, bool Checked) {
 }
 
 // Six pixels a character and the font's height: enough to tell sizes apart.
-TPoint TextExtent(const std::wstring& Text, TFontHandle) { return {static_cast<int32_t>(6 * Text.size()), 12}; }
+// Every character half as wide as the font is high: 6 x 12 in the program's font.
+TPoint TextExtent(const std::wstring& Text, TFontHandle Font) {
+    const auto& Heights = HostGui::Get().FontHeights;
+    const auto It = Heights.find(Font);
+    const int Height = It == Heights.end() ? 12 : It->second;
+    return {static_cast<int32_t>(Height / 2 * static_cast<int>(Text.size())), Height};
+}
 
 intptr_t ControlColors(TDCHandle DC, uint32_t TextRGB, uint32_t BackRGB) {
     HostGui::Get().Record("ControlColors", DC, {static_cast<intptr_t>(TextRGB), static_cast<intptr_t>(BackRGB)});

@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <cstdint>
+#include <cwctype>
 
 HostPlatform& HostPlatform::Get() {
     static HostPlatform P;
@@ -18,6 +19,21 @@ AnsiString WindowsDirectory(unsigned BufferChars) {
     const std::string& D = HostPlatform::Get().WindowsDirectory;
     if (BufferChars == 0) return {};
     return D.size() < BufferChars ? D : D.substr(0, BufferChars - 1);
+}
+
+bool RunsUnderWow64() { return HostPlatform::Get().Wow64; }
+
+std::wstring SystemDirectory() { return HostPlatform::Get().SystemDirectory; }
+
+std::wstring EnvironmentVariable(const std::wstring& Name) {
+    // Windows finds a variable whatever the case of its name.
+    for (const auto& V : HostPlatform::Get().Environment) {
+        if (V.first.size() != Name.size()) continue;
+        bool Same = true;
+        for (size_t I = 0; I < Name.size(); ++I) Same = Same && towupper(V.first[I]) == towupper(Name[I]);
+        if (Same) return V.second;
+    }
+    return {};
 }
 
 bool IsLeadByte(unsigned char B) {

@@ -2,6 +2,8 @@
 #include <commctrl.h>
 #include <imm.h>
 #include <shellapi.h>
+#include <objbase.h>
+#include <cstddef>
 
 // Our functions bear the Windows names; the A/W macros must not rename them.
 #undef ExtractIcon
@@ -22,6 +24,9 @@ HWND H(TWindowHandle Wnd) { return static_cast<HWND>(Wnd); }
 
 static_assert(TCS_BOTTOM_STYLE == TCS_BOTTOM && TCS_MULTILINE_STYLE == TCS_MULTILINE, "tab styles");
 static_assert(TCN_SELCHANGE_CODE == static_cast<uint32_t>(TCN_SELCHANGE), "tab selection changed");
+static_assert(sizeof(TRect) == sizeof(RECT) && offsetof(TRect, Bottom) == offsetof(RECT, bottom) &&
+                  sizeof(TPoint) == sizeof(SIZE) && offsetof(TPoint, Y) == offsetof(SIZE, cy),
+              "WM_DPICHANGED's RECT and WM_GETDPISCALEDSIZE's SIZE");
 }  // namespace
 
 void GetWindowPlacement(TWindowHandle Wnd, TWindowPlacement& Placement) {
@@ -65,12 +70,6 @@ void SetWindowPlacement(TWindowHandle Wnd, const TWindowPlacement& Placement) {
     ::SetWindowPlacement(H(Wnd), &P);
 }
 
-TRect AdjustWindowRect(int Width, int Height, uint32_t Style, uint32_t ExStyle) {
-    RECT R{0, 0, Width, Height};
-    ::AdjustWindowRectEx(&R, Style, FALSE, ExStyle);
-    return {R.left, R.top, R.right, R.bottom};
-}
-
 uint32_t GetWindowStyle(TWindowHandle Wnd) { return static_cast<uint32_t>(::GetWindowLongW(H(Wnd), GWL_STYLE)); }
 
 void SetWindowStyle(TWindowHandle Wnd, uint32_t Style) {
@@ -82,10 +81,6 @@ void SetWindowStyle(TWindowHandle Wnd, uint32_t Style) {
 void SetWindowIcons(TWindowHandle Wnd, TIconHandle Big, TIconHandle Small) {
     ::SendMessageW(H(Wnd), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Big));
     ::SendMessageW(H(Wnd), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Small));
-}
-
-TIconHandle LoadResourceIcon(const std::wstring& Name, int Size) {
-    return ::LoadImageW(::GetModuleHandleW(nullptr), Name.c_str(), IMAGE_ICON, Size, Size, LR_SHARED);
 }
 
 void SetControlId(TWindowHandle Wnd, int Id) { ::SetWindowLongPtrW(H(Wnd), GWLP_ID, Id); }
@@ -183,6 +178,12 @@ TRect TabDisplayRect(TWindowHandle Tab) {
     return {R.left, R.top, R.right, R.bottom};
 }
 
+void TabSetPadding(TWindowHandle Tab, int Horizontal, int Vertical) {
+    ::SendMessageW(H(Tab), TCM_SETPADDING, 0, MAKELPARAM(Horizontal, Vertical));
+}
+
+void TabSetMinWidth(TWindowHandle Tab, int Width) { ::SendMessageW(H(Tab), TCM_SETMINTABWIDTH, 0, Width); }
+
 void InitCommonControls() {
     INITCOMMONCONTROLSEX Init{sizeof Init, ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&Init);
@@ -254,12 +255,39 @@ void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintp
     ::WinHelpA(H(Wnd), File.c_str(), Command, Data);
 }
 
+TWindowsVersion WindowsVersion() {
+    OSVERSIONINFOW Info{};
+    Info.dwOSVersionInfoSize = sizeof Info;
+    if (!::GetVersionExW(&Info)) return {};
+    return {Info.dwMajorVersion, Info.dwMinorVersion};
+}
+
+void ShellOpen(TWindowHandle Wnd, const std::wstring& File) {
+    using ExecuteFn = BOOL(WINAPI*)(SHELLEXECUTEINFOW*);
+    using InitFn = HRESULT(WINAPI*)(LPVOID, DWORD);
+    using UninitFn = void(WINAPI*)();
+    static const ExecuteFn Execute = SystemProc<ExecuteFn>(L"shell32.dll", "ShellExecuteExW");
+    static const InitFn Init = SystemProc<InitFn>(L"ole32.dll", "CoInitializeEx");
+    static const UninitFn Uninit = SystemProc<UninitFn>(L"ole32.dll", "CoUninitialize");
+    if (!Execute) return;
+    // The browser that the user chose may be reached through a shell extension,
+    // which needs COM on the calling thread; NOASYNC lets COM go again after.
+    const HRESULT Com = Init && Uninit ? Init(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE) : E_FAIL;
+    SHELLEXECUTEINFOW Info{};
+    Info.cbSize = sizeof Info;
+    Info.fMask = SEE_MASK_NOASYNC;
+    Info.hwnd = H(Wnd);
+    Info.lpFile = File.c_str();
+    Info.nShow = SW_SHOWNORMAL;
+    Execute(&Info);
+    if (SUCCEEDED(Com)) Uninit();
+}
+
 TWindowHandle CreateToolTip(TWindowHandle Owner) {
     HWND Tip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, H(Owner), nullptr,
                                  ::GetModuleHandleW(nullptr), nullptr);
     CheckCreated(Tip, L"ツールチップ");
-    ::SendMessageW(Tip, TTM_SETMAXTIPWIDTH, 0, 600);
     return Tip;
 }
 
@@ -327,16 +355,6 @@ std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset) {
     }
     ::ReleaseDC(nullptr, DC);
     return Found;
-}
-
-TIconHandle ExtractIcon(const std::string& File, unsigned Index) {
-    using ExtractIconAFn = HICON(WINAPI*)(HINSTANCE, LPCSTR, UINT);
-    static const ExtractIconAFn Extract = SystemProc<ExtractIconAFn>(L"shell32.dll", "ExtractIconA");
-    if (!Extract) return nullptr;
-    HICON Icon = Extract(::GetModuleHandleW(nullptr), File.c_str(), Index);
-    // 1 means "not an icon file": no picture either.
-    if (reinterpret_cast<uintptr_t>(Icon) <= 1) return nullptr;
-    return Icon;
 }
 
 }  // namespace WinApi

@@ -31,7 +31,7 @@ TPathKind PathKind(const std::wstring& Path) {
     return (A & FILE_ATTRIBUTE_DIRECTORY) ? TPathKind::Folder : TPathKind::File;
 }
 
-std::wstring ShortcutTarget(const std::wstring& Link) {
+std::wstring ShellLinkPath(const std::wstring& Link) {
     // ole32 is loaded only when a shortcut is dropped, so start-up does not pay for it.
     using InitFn = HRESULT(WINAPI*)(LPVOID, DWORD);
     using UninitFn = void(WINAPI*)();
@@ -48,8 +48,10 @@ std::wstring ShortcutTarget(const std::wstring& Link) {
         IPersistFile* File = nullptr;
         if (SUCCEEDED(Shell->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&File)))) {
             wchar_t Path[MAX_PATH] = {};
+            // Not the raw path: the shell's own shortcuts name their targets with
+            // %windir% and the like, which the shell expands here.
             if (SUCCEEDED(File->Load(Link.c_str(), STGM_READ)) &&
-                Shell->GetPath(Path, MAX_PATH, nullptr, SLGP_RAWPATH) == S_OK)
+                Shell->GetPath(Path, MAX_PATH, nullptr, 0) == S_OK)
                 Target = Path;
             File->Release();
         }

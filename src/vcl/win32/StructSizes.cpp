@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <commdlg.h>
+#include <shellapi.h>
 
 #include "../Types.h"
 
@@ -27,5 +28,6 @@ static_assert(sizeof(TTTOOLINFOW) == Pick(48, 72) && sizeof(NMTTDISPINFOW) == Pi
 static_assert(sizeof(TCITEMW) == Pick(28, 40), "tab items");
 static_assert(sizeof(NMHDR) == Pick(12, 24) && sizeof(DRAWITEMSTRUCT) == Pick(48, 64), "notifications");
 static_assert(sizeof(WINDOWPLACEMENT) == 44, "WINDOWPLACEMENT is the same on both");
+static_assert(sizeof(SHELLEXECUTEINFOW) == Pick(60, 112) && sizeof(OSVERSIONINFOW) == 276, "shell start, version");
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "../SysUtils.h"
+#include "SystemDll.h"
 
 AnsiString ExeFileName() {
     // Paths past MAX_PATH need the buffer to grow; the call truncates silently.
@@ -20,6 +21,36 @@ AnsiString WindowsDirectory(unsigned BufferChars) {
     GetWindowsDirectoryA(&Buf[0], BufferChars);
     Buf.resize(strnlen(Buf.c_str(), BufferChars));
     return Buf;
+}
+
+bool RunsUnderWow64() {
+    // A 64-bit program is never redirected.
+    if (sizeof(void*) == 8) return false;
+    // IsWow64Process came with XP SP2; a system without it has no 64-bit side.
+    using QueryFn = BOOL(WINAPI*)(HANDLE, PBOOL);
+    static const bool Wow64 = [] {
+        const QueryFn Query = SystemProc<QueryFn>(L"kernel32.dll", "IsWow64Process");
+        BOOL Answer = FALSE;
+        return Query && Query(GetCurrentProcess(), &Answer) && Answer;
+    }();
+    return Wow64;
+}
+
+std::wstring SystemDirectory() {
+    wchar_t Dir[MAX_PATH];
+    const UINT N = GetSystemDirectoryW(Dir, MAX_PATH);
+    return N > 0 && N < MAX_PATH ? std::wstring(Dir, N) : std::wstring();
+}
+
+std::wstring EnvironmentVariable(const std::wstring& Name) {
+    std::wstring Value(MAX_PATH, L'\0');
+    DWORD N = GetEnvironmentVariableW(Name.c_str(), &Value[0], static_cast<DWORD>(Value.size()));
+    if (N >= Value.size()) {
+        Value.resize(N);
+        N = GetEnvironmentVariableW(Name.c_str(), &Value[0], N);
+    }
+    Value.resize(N < Value.size() ? N : 0);
+    return Value;
 }
 
 bool IsLeadByte(unsigned char B) { return IsDBCSLeadByte(B) != 0; }

@@ -12,3 +12,11 @@ template <class Fn>
 Fn SystemProc(const wchar_t* Dll, const char* Name) {
     return reinterpret_cast<Fn>(reinterpret_cast<void*>(SystemProcAddress(Dll, Name)));
 }
+
+// A function of a DLL the program has loaded anyway (user32), looked up only:
+// none for a system older than the function.
+template <class Fn>
+Fn LoadedProc(const wchar_t* Dll, const char* Name) {
+    HMODULE Module = GetModuleHandleW(Dll);
+    return Module ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(Module, Name))) : nullptr;
+}
