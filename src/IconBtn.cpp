@@ -1,7 +1,5 @@
 #include "IconBtn.h"
 
-#include <climits>
-
 #include "FormsApi.h"
 #include "ShellFiles.h"
 #include "StdCtrlsApi.h"
@@ -122,13 +120,12 @@ void TIconButton::WndProc(TMessage& Message) {
 
 void TIconButton::AnswerAccessibility(TAccessibleInfo& Info) {
     Info.Role = acc::RolePushButton;
-    Info.Name = AnsiToWide(Hint);
+    Info.Name = AccessibleName;
     Info.DefaultAction = L"押す";
     Info.State = acc::StateFocusable;
     if (Focused()) Info.State |= acc::StateFocused;
-    if (!Enabled()) Info.State |= acc::StateUnavailable;
+    if (!Enabled() || AccessibleUnavailable) Info.State |= acc::StateUnavailable;
     if (!HandleAllocated() || !WinApi::IsWindowVisible(Handle())) Info.State |= acc::StateInvisible;
-    if (OnGetAccessibility) OnGetAccessibility(this, Info);
 }
 
 void TIconButton::AccessibleChanged() {
@@ -190,31 +187,15 @@ void TIconButton::FocusNeighbour(uint16_t Key) {
     for (TWinControl* C : Parent()->TabList())
         if (C->TabStop() && C->Visible() && C->Enabled()) Stops.push_back(C);
     if (Stops.empty()) return;
+    // Back and on in tab order, as the arrows go among a group's buttons.
+    const size_t Last = Stops.size() - 1;
+    size_t At = 0;
+    while (At < Last && Stops[At] != this) ++At;
     TWinControl* Target = nullptr;
-    if (Key == vk::Home) {
-        Target = Stops.front();
-    } else if (Key == vk::End) {
-        Target = Stops.back();
-    } else {
-        // The nearest in that direction among those level with this one
-        // (sharing rows for left and right, columns for up and down).
-        const TRect Me = BoundsRect();
-        int Best = INT_MAX;
-        for (TWinControl* C : Stops) {
-            const TRect R = C->BoundsRect();
-            const bool SameRow = R.Top < Me.Bottom && Me.Top < R.Bottom;
-            const bool SameColumn = R.Left < Me.Right && Me.Left < R.Right;
-            int Distance = -1;
-            if (Key == vk::Left && SameRow && R.Right <= Me.Left) Distance = Me.Left - R.Right;
-            if (Key == vk::Right && SameRow && R.Left >= Me.Right) Distance = R.Left - Me.Right;
-            if (Key == vk::Up && SameColumn && R.Bottom <= Me.Top) Distance = Me.Top - R.Bottom;
-            if (Key == vk::Down && SameColumn && R.Top >= Me.Bottom) Distance = R.Top - Me.Bottom;
-            if (Distance >= 0 && Distance < Best) {
-                Best = Distance;
-                Target = C;
-            }
-        }
-    }
+    if (Key == vk::Home) Target = Stops.front();
+    if (Key == vk::End) Target = Stops.back();
+    if ((Key == vk::Left || Key == vk::Up) && At > 0) Target = Stops[At - 1];
+    if ((Key == vk::Right || Key == vk::Down) && At < Last) Target = Stops[At + 1];
     if (Target && Target != this) Target->SetFocus();
 }
 

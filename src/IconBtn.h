@@ -48,10 +48,11 @@ public:
     TMouseMoveEvent OnMouseEnter;
     TMouseMoveEvent OnMouseLeave;
 
-    // What a screen reader announces: a push button named by its Hint, with
-    // the default action "押す"; the owner may change it here.
-    std::function<void(TObject* Sender, TAccessibleInfo& Info)> OnGetAccessibility;
-    // The owner has changed what OnGetAccessibility answers: readers hear of it.
+    // What a screen reader announces: a push button of this name, with the
+    // default action "押す", unavailable while AccessibleUnavailable is set.
+    std::wstring AccessibleName;
+    bool AccessibleUnavailable = false;
+    // The owner has changed the two above: readers hear of it.
     void AccessibleChanged();
 
     // Files dropped from Explorer or, under Wine, from an X11 file manager:

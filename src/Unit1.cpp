@@ -118,8 +118,6 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
         B->SetStretch(true);
         B->SetTabStop(true);
         B->OnClick = [this](TObject* Sender) { ID1Click(Sender); };
-        B->OnKeyDown = [this](TObject* Sender, uint16_t& Key, TShiftState Shift) { IDKeyDown(Sender, Key, Shift); };
-        B->OnGetAccessibility = [this](TObject* Sender, TAccessibleInfo& Info) { IDGetAccessibility(Sender, Info); };
         B->AcceptFiles = true;
         B->OnDropFiles = [this](TObject* Sender, const std::vector<std::wstring>& Files) { IDDropFiles(Sender, Files); };
         ID[N] = B;
@@ -191,6 +189,7 @@ void TForm1::LoadState() {
         SlotPath[N] = Ini->ReadText("Path", Key(N), SlotPath[N]);
         SlotHint[N] = Ini->ReadText("Hint", Key(N), SlotHint[N]);
         if (SlotState[N] == 1) ShowSlot(N);
+        NameSlot(N);
     }
 }
 
@@ -243,6 +242,14 @@ void TForm1::FormShortCut(uint16_t Key, TShiftState Shift, bool Repeat, bool& Ha
         return;
     }
     if (Back) return;
+    // Delete on a slot asks its menu's question.
+    if (Key == vk::Delete && !Shift.Contains(ssCtrl)) {
+        auto* Slot = dynamic_cast<TIconButton*>(FocusedControl());
+        if (!Slot || Slot->Tag < 1 || Slot->Tag > SlotCount) return;
+        Handled = true;
+        DeleteClick(Slot->Tag);
+        return;
+    }
     int Place = 0;
     if (Key >= vk::Digit1 && Key < vk::Digit1 + SlotsPerPage) Place = Key - vk::Digit1 + 1;
     if (Key >= vk::Numpad1 && Key < vk::Numpad1 + SlotsPerPage) Place = Key - vk::Numpad1 + 1;
@@ -264,29 +271,18 @@ void TForm1::SwitchPage(int Step) {
         ID[static_cast<size_t>(Next * SlotsPerPage + (Slot->Tag - 1) % SlotsPerPage + 1)]->SetFocus();
 }
 
-void TForm1::IDKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift) {
-    auto* Button = dynamic_cast<TIconButton*>(Sender);
-    if (!Button || Key != vk::Delete || !Shift.Empty()) return;
-    Key = 0;
-    if (Button->Tag >= 1 && Button->Tag <= SlotCount) DeleteClick(Button->Tag);
-}
-
-std::wstring TForm1::SlotAccessibleName(int Slot) const {
+void TForm1::NameSlot(int Slot) {
     const size_t N = static_cast<size_t>(Slot);
-    if (SlotState[N] == 1) {
-        if (!SlotHint[N].empty()) return AnsiToWide(SlotHint[N]);
+    TIconButton* B = ID[N];
+    AnsiString Name = SlotHint[N];
+    if (SlotState[N] == 1 && Name.empty()) {
         const size_t Sep = LastDelimiter("\\:", SlotPath[N]);
-        return AnsiToWide(Sep == AnsiString::npos ? SlotPath[N] : SlotPath[N].substr(Sep + 1));
+        Name = Sep == AnsiString::npos ? SlotPath[N] : SlotPath[N].substr(Sep + 1);
     }
-    return (SlotState[N] == 0 ? L"未登録 " : L"無効 ") + AnsiToWide(IntToStr(Slot));
-}
-
-void TForm1::IDGetAccessibility(TObject* Sender, TAccessibleInfo& Info) {
-    auto* Button = dynamic_cast<TIconButton*>(Sender);
-    if (!Button || Button->Tag < 1 || Button->Tag > SlotCount) return;
-    Info.Name = SlotAccessibleName(Button->Tag);
-    const int32_t State = SlotState[static_cast<size_t>(Button->Tag)];
-    if (State != 0 && State != 1) Info.State |= acc::StateUnavailable;
+    B->AccessibleName = SlotState[N] == 1 ? AnsiToWide(Name)
+                                          : (SlotState[N] == 0 ? L"未登録 " : L"無効 ") + AnsiToWide(IntToStr(Slot));
+    B->AccessibleUnavailable = SlotState[N] != 0 && SlotState[N] != 1;
+    B->AccessibleChanged();
 }
 
 void TForm1::ID1Click(TObject* Sender) {
@@ -314,7 +310,7 @@ void TForm1::RegisterSlot(TIconButton* Button, const AnsiString& F) {
     SlotPath[N] = F;
     SlotState[N] = 1;
     SlotHint[N] = Button->Hint;
-    Button->AccessibleChanged();
+    NameSlot(N);
 }
 
 void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files) {
@@ -350,7 +346,7 @@ void TForm1::DeleteClick(int Slot) {
     SlotState[Slot] = 0;
     SlotPath[Slot].clear();
     SlotHint[Slot].clear();
-    ID[Slot]->AccessibleChanged();
+    NameSlot(Slot);
 }
 
 void TForm1::settingClick(TObject*) {

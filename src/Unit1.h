@@ -47,12 +47,9 @@ public:
     // slot of the page; Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and
     // Ctrl+PageUp switch pages.
     void FormShortCut(uint16_t Key, TShiftState Shift, bool Repeat, bool& Handled);
-    // Delete on a slot button asks its menu's question.
-    void IDKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
     // A slot as a screen reader announces it: by its program's name,
     // "未登録 N" when empty, "無効 N" (and unavailable) when inert.
-    void IDGetAccessibility(TObject* Sender, TAccessibleInfo& Info);
-    std::wstring SlotAccessibleName(int Slot) const;
+    void NameSlot(int Slot);
     void ID1Click(TObject* Sender);
     // Files dropped onto a slot button: an empty slot takes the first program
     // (or shortcut to one) among them, a registered one starts its program

@@ -72,9 +72,6 @@ using TControlStyle = uint32_t;  // an or of TControlStyleFlag
 
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
-// A key (its virtual-key code) going down; a handler that sets Key to 0 keeps
-// it from the control's own handling.
-using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
 
 // Where failures that escape an event handler go: nothing may unwind through
 // a window procedure. Until the application sets a hook, an error box shows them.
@@ -349,12 +346,11 @@ public:
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
-    TKeyEvent OnKeyDown;
 
 protected:
     // A key going down (Repeat: held, and the system repeating it) or up
     // while the control has the focus. Setting Key to 0 keeps the window's
-    // default handling from it. KeyDown fires OnKeyDown.
+    // default handling from it.
     virtual void KeyDown(uint16_t& Key, TShiftState Shift, bool Repeat);
     virtual void KeyUp(uint16_t& Key, TShiftState Shift);
     virtual void CreateParams(TCreateParams& Params);

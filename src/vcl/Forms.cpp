@@ -14,9 +14,6 @@ namespace {
 
 int LowWord(uintptr_t W) { return static_cast<int>(W & 0xFFFF); }
 
-// Pixels at 96 dots per inch between a control and the tooltip a key shows for it.
-constexpr int HintGap = 2;
-
 // The tab stops of Parent's tree that show and take input, in tab order.
 void CollectTabStops(const TWinControl* Parent, std::vector<TWinControl*>& Out) {
     for (TWinControl* C : Parent->TabList()) {
@@ -207,13 +204,9 @@ void TForm::Close() {
 
 bool TForm::PreProcessMessage(void* Msg) {
     const auto* M = static_cast<const TQueuedMessage*>(Msg);
-    if (M->Message != wm::KeyDown && M->Message != wm::SysKeyDown) return WinApi::IsDialogMessage(Handle(), Msg);
-    FKeyFocus = true;
-    struct KeyFocus {
-        bool& Flag;
-        ~KeyFocus() { Flag = false; }
-    } Guard{FKeyFocus};
-    if (ShortCut(static_cast<uint16_t>(M->WParam), KeyShiftState(), (M->LParam & KeyWasDown) != 0)) return true;
+    if ((M->Message == wm::KeyDown || M->Message == wm::SysKeyDown) &&
+        ShortCut(static_cast<uint16_t>(M->WParam), KeyShiftState(), (M->LParam & KeyWasDown) != 0))
+        return true;
     return WinApi::IsDialogMessage(Handle(), Msg);
 }
 
@@ -279,18 +272,6 @@ void TForm::WndProc(TMessage& Message) {
                 if (TWinControl* C = FocusedControl()) C->Invalidate();
             return;
         }
-        case CM_FOCUSCHANGED: {
-            auto* C = reinterpret_cast<TWinControl*>(Message.LParam);
-            if (Application) {
-                if (Message.WParam == 0) {
-                    if (C == Application->HintControl()) Application->CancelHint();
-                } else if (FKeyFocus && C != this) {
-                    Application->ActivateHint(C);
-                }
-            }
-            Message.Result = 0;
-            return;
-        }
         case CM_BRINGTOFRONT:
             if (Application && Application->MainForm() == this) Application->BringToFront();
             Message.Result = 0;
@@ -305,9 +286,6 @@ void TForm::WndProc(TMessage& Message) {
             break;
         case wm::Activate:
             if (LowWord(Message.WParam) == 0) {
-                // A key that opened a window has done with the focus: what
-                // comes back with the activation is no key's doing.
-                FKeyFocus = false;
                 // Deactivated: remember where the focus was, to put it back.
                 const TWindowHandle Focus = WinApi::GetFocus();
                 TWinControl* C = FromHandle(Focus);
@@ -439,12 +417,7 @@ void TApplication::ModalLoop(const std::function<bool()>& Done) {
     if (!Running) FTerminated = true;
 }
 
-void TApplication::Idle() {
-    TControl* Before = ControlUnderPointer();
-    UpdateControlUnderPointer();
-    // The pointer takes over from the keyboard: its own tooltip shows now.
-    if (FHintControl && ControlUnderPointer() != Before) CancelHint();
-}
+void TApplication::Idle() { UpdateControlUnderPointer(); }
 
 void TApplication::BringToFront() {
     if (!FMainForm || !FMainForm->HandleAllocated()) return;
@@ -506,26 +479,7 @@ void TApplication::RegisterHints(TWinControl* Root) {
     // the form itself below the tooltip and not topmost.
     if (!FToolTip) FToolTip = WinApi::CreateToolTip(Handle());
     AddHintTools(FToolTip, Root->Handle(), Root);
-    FHintRoot = Root;
     ScaleHints(Root->Scaler());
-}
-
-void TApplication::ActivateHint(TWinControl* Control) {
-    CancelHint();
-    if (!FToolTip || !FHintRoot || !Control || !Control->ShowHint() || Control->Hint.empty()) return;
-    if (!FHintRoot->ContainsControl(Control) || !Control->HandleAllocated()) return;
-    // Just below the control, where the pointer resting on it would put it.
-    const TPoint At = Control->ClientToScreen({0, Control->Height() + Control->Scaler().Scale(HintGap)});
-    WinApi::ToolTipTrack(FToolTip, FHintRoot->Handle(), Control->Handle(), true, At);
-    FHintControl = Control;
-}
-
-void TApplication::CancelHint() {
-    if (!FHintControl) return;
-    TWinControl* Control = FHintControl;
-    FHintControl = nullptr;
-    if (FHintRoot && FHintRoot->HandleAllocated() && Control->HandleAllocated())
-        WinApi::ToolTipTrack(FToolTip, FHintRoot->Handle(), Control->Handle(), false, {});
 }
 
 void TApplication::ScaleHints(const TScaler& Scaler) {

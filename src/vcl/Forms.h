@@ -117,9 +117,6 @@ private:
     // of the monitor the window is on.
     TScaler FScaler;
     unsigned FUIState = 0;
-    // True while a key going down is handled: the focus it moves is the
-    // keyboard's, and the control it reaches shows its tooltip.
-    bool FKeyFocus = false;
     std::unique_ptr<TIcon> FIcon;
     bool FModal = false;
     bool FShownOnce = false;
@@ -183,11 +180,6 @@ public:
     // The tooltip that shows the Hint of controls with ShowHint set, in the
     // resolution of the form the controls are on.
     void RegisterHints(TWinControl* Root);
-    // Shows Control's tooltip beside it, as the pointer resting on it would,
-    // until CancelHint: for a control that the keyboard reached.
-    void ActivateHint(TWinControl* Control);
-    void CancelHint();
-    TWinControl* HintControl() const { return FHintControl; }
 
     // Restores the main form if minimised and brings forward the window that
     // takes the user's input: the main form, or the modal window over it.
@@ -203,8 +195,6 @@ private:
     std::wstring FTitle;
     TWindowHandle FHandle = nullptr;
     TWindowHandle FToolTip = nullptr;
-    TWinControl* FHintRoot = nullptr;
-    TWinControl* FHintControl = nullptr;
     TForm* FMainForm = nullptr;
     std::vector<TForm*> FForms;
     bool FTerminated = false;

@@ -40,8 +40,7 @@ TPoint ScreenSize();
 // Restores a minimised window; any other stays as it is.
 void RestoreIfMinimized(TWindowHandle Wnd);
 // The window of Main's program that takes the user's input: Main when it is
-// enabled, else the modal window over it (visible and enabled; one that
-// Main owns first, else the highest).
+// enabled, else the modal window it owns that was active last.
 TWindowHandle InputWindowOf(TWindowHandle Main);
 
 // Whether the system shows keyboard cues (focus rectangles, underlined
@@ -103,10 +102,6 @@ void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool);
 // If Message is the tooltip's request for a tool's text, answers it with
 // TextOf(tool window) and returns true.
 bool AnswerToolTipText(TMessage& Message, const std::function<std::wstring(TWindowHandle Tool)>& TextOf);
-// Shows a tool's tip with its top-left corner at At on the screen, whatever
-// the pointer does (a tracking tooltip), or hides it and gives it back to the
-// pointer.
-void ToolTipTrack(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool, bool Show, TPoint At);
 
 // The first Japanese font the system has of the family, or Fallback's family
 // when it lacks Family; empty when it has neither.

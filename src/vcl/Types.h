@@ -155,9 +155,6 @@ constexpr uint32_t CM_MOUSELEAVE = CM_BASE + 0x14;
 // controls in tab order; the first that answers nonzero (its default or its
 // cancel button) has pressed itself.
 constexpr uint32_t CM_DIALOGCOMMAND = CM_BASE + 0x30;
-// A windowed control got (WParam 1) or lost (0) the keyboard focus: told to
-// its form, with the control in LParam.
-constexpr uint32_t CM_FOCUSCHANGED = CM_BASE + 0x07;
 // What a screen reader asks of a control: LParam is a TAccessibleInfo to fill
 // (Accessible.h); nonzero when the control answered.
 constexpr uint32_t CM_GETACCESSIBLE = CM_BASE + 0x40;

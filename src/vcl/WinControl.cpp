@@ -377,17 +377,13 @@ void TWinControl::WndProc(TMessage& Message) {
             if (FHandle) UpdateBoundsFromWindow();
             return;
         case wm::SetFocus:
-        case wm::KillFocus: {
             DefaultHandler(Message);
-            const bool Got = Message.Msg == wm::SetFocus;
-            const TNotifyEvent& Event = Got ? OnEnter : OnExit;
-            if (Event) Event(this);
-            // The form keeps track of its focused control (the tooltip a key shows).
-            TWinControl* Form = this;
-            while (Form->Parent()) Form = Form->Parent();
-            Form->Perform(CM_FOCUSCHANGED, Got ? 1 : 0, reinterpret_cast<intptr_t>(this));
+            if (OnEnter) OnEnter(this);
             return;
-        }
+        case wm::KillFocus:
+            DefaultHandler(Message);
+            if (OnExit) OnExit(this);
+            return;
         case wm::KeyDown:
         case wm::KeyUp: {
             auto Key = static_cast<uint16_t>(Message.WParam);
@@ -460,9 +456,7 @@ void TWinControl::WndProc(TMessage& Message) {
     TControl::WndProc(Message);
 }
 
-void TWinControl::KeyDown(uint16_t& Key, TShiftState Shift, bool) {
-    if (OnKeyDown) OnKeyDown(this, Key, Shift);
-}
+void TWinControl::KeyDown(uint16_t&, TShiftState, bool) {}
 
 void TWinControl::KeyUp(uint16_t&, TShiftState) {}
 

@@ -1,7 +1,7 @@
 // Every slot by keyboard alone: Tab, the arrows, Home and End, Enter, Space,
-// the digits, Delete, the menu key, page switches, the keyboard's tooltip and
-// Alt+F4, without a single mouse event; and the focus rectangle, which shows
-// once the keyboard is used, not after a click.
+// the digits, Delete, the menu key, page switches and Alt+F4, without a
+// single mouse event; and the focus rectangle, which shows once the keyboard
+// is used, not after a click.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -30,26 +30,6 @@ namespace {
     const HWND Focus = FocusOf(Form);
     return ::testing::AssertionFailure() << "the focus is not on " << What << " but on " << ClassOf(Focus) << " "
                                          << GetDlgCtrlID(Focus);
-}
-
-// The visible tooltip of the program, with its text; none within the wait
-// gives an empty text.
-std::string ShownTooltip(DWORD Pid, bool Expected) {
-    std::string Text;
-    WaitUntil(
-        [&] {
-            Text.clear();
-            for (HWND Tip : VisibleWindows(Pid, "tooltips_class32")) {
-                wchar_t Buffer[256] = {};
-                DWORD_PTR Length = 0;
-                SendMessageTimeoutW(Tip, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(Buffer), SMTO_NORMAL, ShortWait,
-                                    &Length);
-                Text = Narrow(Buffer);
-            }
-            return Text.empty() != Expected;
-        },
-        Expected ? ShortWait : 1000);
-    return Text;
 }
 
 bool KeyboardCuesHidden() {
@@ -118,15 +98,6 @@ TEST(Keyboard, RegisterStartDeleteAndRenameWithoutTheMouse) {
     const auto Records = Log.Records();
     ASSERT_EQ(Records.size(), Seen) << "one start per press";
     for (const StartRecord& R : Records) EXPECT_EQ(R.Module, Tool);
-
-    // The slot reached by a key shows its tooltip; leaving it hides the tip.
-    ASSERT_TRUE(Press(Run, {VK_LEFT}));
-    EXPECT_EQ(ShownTooltip(Pid, false), "");
-    ASSERT_TRUE(Press(Run, {VK_RIGHT}));
-    EXPECT_EQ(ShownTooltip(Pid, true), "tool");
-    ASSERT_TRUE(Press(Run, {VK_RIGHT}));
-    EXPECT_EQ(ShownTooltip(Pid, false), "") << "an empty slot has no tooltip";
-    ASSERT_TRUE(Press(Run, {VK_LEFT}));
 
     // Delete asks the slot menu's question; Enter answers its default, Yes.
     ASSERT_TRUE(PressKey(VK_DELETE));

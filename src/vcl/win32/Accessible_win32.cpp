@@ -106,33 +106,17 @@ public:
         return E_INVALIDARG;
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Out) override {
-        TAccessibleInfo Info;
-        *Out = nullptr;
-        if (HRESULT H = Ask(Child, Info); H != S_OK) return H;
-        return Text(Info.Name, Out);
+        return AskText(Child, &TAccessibleInfo::Name, Out);
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT Child, BSTR* Out) override {
-        TAccessibleInfo Info;
-        *Out = nullptr;
-        if (HRESULT H = Ask(Child, Info); H != S_OK) return H;
-        return Text(Info.Value, Out);
+        return AskText(Child, &TAccessibleInfo::Value, Out);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT, BSTR* Out) override { return NoText(Out); }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Out) override {
-        TAccessibleInfo Info;
-        Out->vt = VT_EMPTY;
-        if (HRESULT H = Ask(Child, Info); H != S_OK) return H;
-        Out->vt = VT_I4;
-        Out->lVal = static_cast<LONG>(Info.Role);
-        return S_OK;
+        return AskNumber(Child, &TAccessibleInfo::Role, Out);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT Child, VARIANT* Out) override {
-        TAccessibleInfo Info;
-        Out->vt = VT_EMPTY;
-        if (HRESULT H = Ask(Child, Info); H != S_OK) return H;
-        Out->vt = VT_I4;
-        Out->lVal = static_cast<LONG>(Info.State);
-        return S_OK;
+        return AskNumber(Child, &TAccessibleInfo::State, Out);
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* Out) override { return NoText(Out); }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* File, VARIANT, long* Topic) override {
@@ -141,12 +125,9 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR* Out) override { return NoText(Out); }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* Out) override {
-        TAccessibleInfo Info;
-        VARIANT Self;
-        SetSelf(&Self);
         Out->vt = VT_EMPTY;
-        if (HRESULT H = Ask(Self, Info); H != S_OK) return H;
-        if (!(Info.State & acc::StateFocused)) return S_FALSE;
+        if (!IsWindow(FWnd)) return CO_E_OBJNOTCONNECTED;
+        if (GetFocus() != FWnd) return S_FALSE;
         SetSelf(Out);
         return S_OK;
     }
@@ -155,10 +136,7 @@ public:
         return S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT Child, BSTR* Out) override {
-        TAccessibleInfo Info;
-        *Out = nullptr;
-        if (HRESULT H = Ask(Child, Info); H != S_OK) return H;
-        return Text(Info.DefaultAction, Out);
+        return AskText(Child, &TAccessibleInfo::DefaultAction, Out);
     }
     HRESULT STDMETHODCALLTYPE accSelect(long Flags, VARIANT Child) override {
         if (!IsSelf(Child)) return E_INVALIDARG;
@@ -199,6 +177,25 @@ public:
 
 private:
     ~ClientObject() = default;
+
+    // One field of the window's answer, each a call of its own: every
+    // question then shares one copy of the asking.
+    __attribute__((noinline)) HRESULT AskText(const VARIANT& Child, std::wstring TAccessibleInfo::*Field,
+                                              BSTR* Out) const {
+        TAccessibleInfo Info;
+        *Out = nullptr;
+        if (HRESULT H = Ask(Child, Info); H != S_OK) return H;
+        return Text(Info.*Field, Out);
+    }
+    __attribute__((noinline)) HRESULT AskNumber(const VARIANT& Child, uint32_t TAccessibleInfo::*Field,
+                                                VARIANT* Out) const {
+        TAccessibleInfo Info;
+        Out->vt = VT_EMPTY;
+        if (HRESULT H = Ask(Child, Info); H != S_OK) return H;
+        Out->vt = VT_I4;
+        Out->lVal = static_cast<LONG>(Info.*Field);
+        return S_OK;
+    }
 
     // The window's answer now; sent, so that it comes from the window's own
     // thread whichever thread the reader's call arrived on.

@@ -103,40 +103,10 @@ void RestoreIfMinimized(TWindowHandle Wnd) {
     if (::IsIconic(H(Wnd))) ::ShowWindow(H(Wnd), SW_RESTORE);
 }
 
-namespace {
-struct InputSearch {
-    HWND Main;
-    DWORD Thread;
-    HWND Owned = nullptr;
-    HWND Highest = nullptr;
-};
-
-BOOL CALLBACK FindInputWindow(HWND Wnd, LPARAM Param) {
-    auto& S = *reinterpret_cast<InputSearch*>(Param);
-    if (Wnd == S.Main || ::GetWindowThreadProcessId(Wnd, nullptr) != S.Thread) return TRUE;
-    if (!::IsWindowVisible(Wnd) || !::IsWindowEnabled(Wnd)) return TRUE;
-    // Tooltips and menus take no input of their own.
-    wchar_t Class[32] = {};
-    ::GetClassNameW(Wnd, Class, 32);
-    if ((::GetWindowLongW(Wnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) || lstrcmpiW(Class, TOOLTIPS_CLASSW) == 0 ||
-        lstrcmpW(Class, L"#32768") == 0)
-        return TRUE;
-    if (!S.Highest) S.Highest = Wnd;
-    if (::GetWindow(Wnd, GW_OWNER) == S.Main) {
-        S.Owned = Wnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-}  // namespace
-
 TWindowHandle InputWindowOf(TWindowHandle Main) {
     if (::IsWindowEnabled(H(Main))) return Main;
-    InputSearch S{H(Main), ::GetWindowThreadProcessId(H(Main), nullptr)};
-    // Top-level windows come from the top of the z-order down.
-    ::EnumWindows(FindInputWindow, reinterpret_cast<LPARAM>(&S));
-    if (S.Owned) return S.Owned;
-    return S.Highest ? S.Highest : Main;
+    // The modal window over it: a dialog or message box it owns, last active.
+    return ::GetLastActivePopup(H(Main));
 }
 
 bool KeyboardCuesAlwaysShown() {
@@ -313,22 +283,6 @@ bool AnswerToolTipText(TMessage& Message, const std::function<std::wstring(TWind
     Info->hinst = nullptr;
     Message.Result = 0;
     return true;
-}
-
-void ToolTipTrack(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool, bool Show, TPoint At) {
-    // The tool as it was added, with tracking switched on or off: tracking,
-    // the tip shows where it is told rather than where the pointer rests.
-    TOOLINFOW Info{};
-    Info.cbSize = sizeof Info;
-    Info.uFlags = TTF_IDISHWND | TTF_SUBCLASS | (Show ? TTF_TRACK | TTF_ABSOLUTE : 0);
-    Info.hwnd = H(Owner);
-    Info.uId = reinterpret_cast<UINT_PTR>(Tool);
-    Info.lpszText = LPSTR_TEXTCALLBACKW;
-    if (!Show) ::SendMessageW(H(Tip), TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&Info));
-    ::SendMessageW(H(Tip), TTM_SETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&Info));
-    if (!Show) return;
-    ::SendMessageW(H(Tip), TTM_TRACKPOSITION, 0, MAKELPARAM(At.X, At.Y));
-    ::SendMessageW(H(Tip), TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&Info));
 }
 
 namespace {
