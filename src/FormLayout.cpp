@@ -10,7 +10,7 @@ void PlaceForm(TForm& Form, const TFormBounds& B) {
 
 TWinControl* FindWinControl(TForm& Form, const char* Name) {
     for (TComponent* C : Form.Components())
-        if (C->Name == Name) return dynamic_cast<TWinControl*>(C);
+        if (C->Name == Name) return ObjectAs<TWinControl>(C);
     return nullptr;
 }
 

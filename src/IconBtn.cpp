@@ -48,6 +48,8 @@ TShiftState CurrentShiftState() {
     return Shift;
 }
 
+const TClassInfo TIconButton::ClassInfo{&TWinControl::ClassInfo};
+
 TIconButton::TIconButton(TComponent* AOwner) : TCustomPanel(AOwner) {
     SetControlStyle(ControlStyle() & ~static_cast<TControlStyle>(csSetCaption));
     SetButtonStyle(bsFrame);

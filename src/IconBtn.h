@@ -19,6 +19,7 @@ TShiftState CurrentShiftState();
 
 class TIconButton : public TCustomPanel {
 public:
+    DECLARE_CLASS_INFO
     explicit TIconButton(TComponent* AOwner);
 
     void Loaded() override;
@@ -59,7 +60,7 @@ public:
     // with AcceptFiles set before the window is made, the button takes them and
     // hands their paths, in the order dropped, to OnDropFiles.
     bool AcceptFiles = false;
-    std::function<void(TObject* Sender, const std::vector<std::wstring>& Files)> OnDropFiles;
+    TEvent<void(TObject* Sender, const std::vector<std::wstring>& Files)> OnDropFiles;
 
 protected:
     void CreateParams(TCreateParams& Params) override;

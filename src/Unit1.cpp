@@ -244,7 +244,7 @@ void TForm1::FormShortCut(uint16_t Key, TShiftState Shift, bool Repeat, bool& Ha
     if (Back) return;
     // Delete on a slot asks its menu's question.
     if (Key == vk::Delete && !Shift.Contains(ssCtrl)) {
-        auto* Slot = dynamic_cast<TIconButton*>(FocusedControl());
+        auto* Slot = ObjectAs<TIconButton>(FocusedControl());
         if (!Slot || Slot->Tag < 1 || Slot->Tag > SlotCount) return;
         Handled = true;
         DeleteClick(Slot->Tag);
@@ -265,7 +265,7 @@ void TForm1::SwitchPage(int Step) {
     if (Count == 0) return;
     const int Current = PageControl1->ActivePage() ? PageControl1->ActivePage()->PageIndex() : 0;
     const int Next = ((Current + Step) % Count + Count) % Count;
-    auto* Slot = dynamic_cast<TIconButton*>(FocusedControl());
+    auto* Slot = ObjectAs<TIconButton>(FocusedControl());
     PageControl1->SetActivePage(PageControl1->Pages(Next));
     if (Slot && Slot->Tag >= 1 && Slot->Tag <= SlotCount)
         ID[static_cast<size_t>(Next * SlotsPerPage + (Slot->Tag - 1) % SlotsPerPage + 1)]->SetFocus();
@@ -289,7 +289,7 @@ void TForm1::ID1Click(TObject* Sender) {
     // Keys and screen readers reach here too: behind a modal window, as for a
     // click, nothing happens.
     if (!AcceptsInput()) return;
-    auto* Button = dynamic_cast<TIconButton*>(Sender);
+    auto* Button = ObjectAs<TIconButton>(Sender);
     if (!Button) return;
     int N = Button->Tag;
     if (N < 1 || N > SlotCount) return;
@@ -314,7 +314,7 @@ void TForm1::RegisterSlot(TIconButton* Button, const AnsiString& F) {
 }
 
 void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files) {
-    auto* Button = dynamic_cast<TIconButton*>(Sender);
+    auto* Button = ObjectAs<TIconButton>(Sender);
     if (!Button) return;
     const int N = Button->Tag;
     if (N < 1 || N > SlotCount) return;

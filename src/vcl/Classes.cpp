@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+const TClassInfo TObject::ClassInfo{nullptr};
+
 TComponent::TComponent(TComponent* AOwner) {
     if (AOwner) AOwner->InsertComponent(this);
 }

@@ -3,23 +3,49 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "Events.h"
 
 // Bytes in the system's ANSI code page: paths, captions, anything the user typed
 // or the settings file holds. Fixed texts of the program itself are wide literals.
 using AnsiString = std::string;
 
+// What Delphi's `is` and `as` ask, answered without the C++ run-time type
+// information, which the program is built without (it weighs kilobytes): a
+// class that code asks about names itself and its nearest such ancestor.
+struct TClassInfo {
+    const TClassInfo* Parent;
+};
+
 class TObject {
 public:
     virtual ~TObject() = default;
+    static const TClassInfo ClassInfo;
+    virtual const TClassInfo* ClassType() const { return &ClassInfo; }
+    bool InheritsFrom(const TClassInfo& Class) const {
+        for (const TClassInfo* C = ClassType(); C; C = C->Parent)
+            if (C == &Class) return true;
+        return false;
+    }
 };
+
+// The object as a T when it is one (`Object as T`), else null.
+template <class T>
+T* ObjectAs(TObject* Object) {
+    return Object && Object->InheritsFrom(T::ClassInfo) ? static_cast<T*>(Object) : nullptr;
+}
+
+// In a class that code asks about with ObjectAs.
+#define DECLARE_CLASS_INFO                                                \
+    static const TClassInfo ClassInfo;                                    \
+    const TClassInfo* ClassType() const override { return &ClassInfo; }
 
 class TPersistent : public TObject {};
 
 // What an event that tells only who sent it calls (OnClick, OnCreate, ...).
-using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TNotifyEvent = TEvent<void(TObject* Sender)>;
 
 enum TComponentStateFlag : uint32_t {
     csLoading = 1u << 0,

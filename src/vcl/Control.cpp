@@ -9,8 +9,8 @@
 
 namespace {
 
-std::function<void(const Exception&)>& ExceptionHook() {
-    static std::function<void(const Exception&)> Hook;
+TEvent<void(const Exception&)>& ExceptionHook() {
+    static TEvent<void(const Exception&)> Hook;
     return Hook;
 }
 
@@ -62,7 +62,7 @@ void SendPointerNotification(TControl* C, uint32_t Msg) {
 
 }  // namespace
 
-void SetExceptionHook(std::function<void(const Exception&)> Hook) { ExceptionHook() = std::move(Hook); }
+void SetExceptionHook(TEvent<void(const Exception&)> Hook) { ExceptionHook() = std::move(Hook); }
 
 void HandleException() noexcept {
     try {

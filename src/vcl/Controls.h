@@ -8,12 +8,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes.h"
+#include "Events.h"
 #include "Graphics.h"
 #include "Scaling.h"
 #include "Types.h"
@@ -70,12 +70,12 @@ enum TControlStyleFlag : uint32_t {
 };
 using TControlStyle = uint32_t;  // an or of TControlStyleFlag
 
-using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
-using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
 // Where failures that escape an event handler go: nothing may unwind through
 // a window procedure. Until the application sets a hook, an error box shows them.
-void SetExceptionHook(std::function<void(const Exception&)> Hook);
+void SetExceptionHook(TEvent<void(const Exception&)> Hook);
 // Call from inside a catch block: hands the exception in flight to the hook.
 void HandleException() noexcept;
 
@@ -290,6 +290,7 @@ private:
 
 class TWinControl : public TControl {
 public:
+    DECLARE_CLASS_INFO
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
 

@@ -3,6 +3,6 @@
 #include "Controls.h"
 
 bool TOpenDialog::Execute() {
-    auto* Form = dynamic_cast<TWinControl*>(Owner());
+    auto* Form = ObjectAs<TWinControl>(Owner());
     return Execute(Form ? Form->Handle() : nullptr);
 }

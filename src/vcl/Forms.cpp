@@ -401,7 +401,7 @@ void TApplication::Terminate() {
     WinApi::PostQuitMessage();
 }
 
-void TApplication::ModalLoop(const std::function<bool()>& Done) {
+void TApplication::ModalLoop(const TEvent<bool()>& Done) {
     bool Running = WinApi::RunMessageLoop(
         Done, [this] { Idle(); },
         [this](void* Msg) {

@@ -1,12 +1,12 @@
 // Forms and the application object that creates them and runs the message loop.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Controls.h"
+#include "Events.h"
 #include "Graphics.h"
 
 enum TFormBorderStyle : uint8_t { bsSingle = 1, bsDialog = 3 };
@@ -16,10 +16,10 @@ using TBorderIcons = uint8_t;  // an or of TBorderIcon
 
 enum TPosition : uint8_t { poDesigned, poScreenCenter };
 
-using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+using TCloseQueryEvent = TEvent<void(TObject* Sender, bool& CanClose)>;
 // A key going down anywhere in a form, before its focused control hears of
 // it; a handler that takes the key sets Handled.
-using TShortCutEvent = std::function<void(uint16_t Key, TShiftState Shift, bool Repeat, bool& Handled)>;
+using TShortCutEvent = TEvent<void(uint16_t Key, TShiftState Shift, bool Repeat, bool& Handled)>;
 
 constexpr int mrNone = 0;
 constexpr int mrOk = 1;
@@ -172,7 +172,7 @@ public:
     TWindowHandle Handle();
 
     // Runs a nested message loop until Done says so (modal forms use it).
-    void ModalLoop(const std::function<bool()>& Done);
+    void ModalLoop(const TEvent<bool()>& Done);
     // Disables every visible form but Except; returns those it disabled.
     std::vector<TForm*> DisableForms(TForm* Except);
     static void EnableForms(const std::vector<TForm*>& Forms);

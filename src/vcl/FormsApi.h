@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "Events.h"
 #include "Types.h"
 
 namespace WinApi {
@@ -78,8 +78,8 @@ int MessageBox(TWindowHandle Owner, const std::wstring& Text, const std::wstring
 // Dispatches messages until Done says so or the quit message arrives (then
 // false, and the quit message is posted again for the outer loop). Idle runs
 // whenever the queue is empty; IsDialog gets each message first.
-bool RunMessageLoop(const std::function<bool()>& Done, const std::function<void()>& Idle,
-                    const std::function<bool(void* Msg)>& IsDialog);
+bool RunMessageLoop(const TEvent<bool()>& Done, const TEvent<void()>& Idle,
+                    const TEvent<bool(void* Msg)>& IsDialog);
 bool IsDialogMessage(TWindowHandle Dialog, void* Msg);
 // The top-level window that a queued message's window belongs to, or none.
 TWindowHandle MessageRootWindow(void* Msg);
@@ -101,7 +101,7 @@ void ScaleToolTip(TWindowHandle Tip, int Dpi, int MaxWidth);
 void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool);
 // If Message is the tooltip's request for a tool's text, answers it with
 // TextOf(tool window) and returns true.
-bool AnswerToolTipText(TMessage& Message, const std::function<std::wstring(TWindowHandle Tool)>& TextOf);
+bool AnswerToolTipText(TMessage& Message, const TEvent<std::wstring(TWindowHandle Tool)>& TextOf);
 
 // The first Japanese font the system has of the family, or Fallback's family
 // when it lacks Family; empty when it has neither.

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes.h"
+#include "Events.h"
 #include "Scaling.h"
 #include "Types.h"
 
@@ -68,7 +68,7 @@ public:
     TFontHandle Handle();
 
     // Called after every change; the control that owns the font sets it.
-    std::function<void()> OnChange;
+    TEvent<void()> OnChange;
 
 private:
     void Changed();

@@ -196,6 +196,8 @@ void TButton::WndProc(TMessage& Message) {
     TButtonControl::WndProc(Message);
 }
 
+const TClassInfo TRadioButton::ClassInfo{&TWinControl::ClassInfo};
+
 TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(Left(), Top(), 113, 17); }
 
 void TRadioButton::CreateParams(TCreateParams& Params) {
@@ -207,7 +209,7 @@ void TRadioButton::CreateParams(TCreateParams& Params) {
     // keys and automatic unmarking work within.
     if (Parent()) {
         for (int I = 0; I < Parent()->ControlCount(); ++I) {
-            if (auto* R = dynamic_cast<TRadioButton*>(Parent()->Controls(I))) {
+            if (auto* R = ObjectAs<TRadioButton>(Parent()->Controls(I))) {
                 if (R == this) Params.Style |= ws::Group;
                 break;
             }
@@ -227,7 +229,7 @@ void TRadioButton::SetChecked(bool Value) {
     if (!Value) return;
     if (Parent()) {
         for (int I = 0; I < Parent()->ControlCount(); ++I) {
-            auto* R = dynamic_cast<TRadioButton*>(Parent()->Controls(I));
+            auto* R = ObjectAs<TRadioButton>(Parent()->Controls(I));
             if (R && R != this) R->SetChecked(false);
         }
     }

@@ -96,6 +96,7 @@ private:
 
 class TRadioButton : public TButtonControl {
 public:
+    DECLARE_CLASS_INFO
     explicit TRadioButton(TComponent* AOwner);
 
     bool Checked() const { return FChecked; }

@@ -6,6 +6,8 @@
 #include "FormsApi.h"
 #include "WinApi.h"
 
+const TClassInfo TWinControl::ClassInfo{&TObject::ClassInfo};
+
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {

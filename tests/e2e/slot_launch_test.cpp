@@ -2,6 +2,11 @@
 // command line and current directory, and the clicks that start nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "IniDoc.h"
 #include "MainWindow.h"
 #include "Recorder.h"
@@ -95,13 +100,20 @@ TEST(SlotLaunch, ClicksStartExactlyTheRegisteredProgramAndNothingElse) {
         ASSERT_TRUE(ChildrenEnded(Pid));
         const auto Records = Log.Records();
         ASSERT_EQ(Records.size(), Expected);
-        for (size_t I = 0; I < S.Starts.size(); ++I) {
-            EXPECT_EQ(Records[Seen + I].Module, S.Starts[I].first);
-            EXPECT_EQ(Records[Seen + I].CommandLine, S.Starts[I].second);
-            EXPECT_EQ(Records[Seen + I].Directory, F) << "the launcher's own current directory";
+        // Two programs started a moment apart may write their records in
+        // either order: the step's starts and the closing one are compared
+        // as a set.
+        auto Want = S.Starts;
+        if (Closing == 2) Want.push_back({Japanese, "\"" + Japanese + "\""});
+        else Want.push_back({Tool, State.Slots[3].Path});
+        std::vector<std::pair<std::string, std::string>> Got;
+        for (size_t I = Seen; I < Expected; ++I) {
+            Got.push_back({Records[I].Module, Records[I].CommandLine});
+            EXPECT_EQ(Records[I].Directory, F) << "the launcher's own current directory";
         }
-        EXPECT_EQ(Records[Expected - 1].Module, Closing == 2 ? Japanese : Tool);
-        EXPECT_EQ(Records[Expected - 1].CommandLine, Closing == 2 ? "\"" + Japanese + "\"" : State.Slots[3].Path);
+        std::sort(Want.begin(), Want.end());
+        std::sort(Got.begin(), Got.end());
+        EXPECT_EQ(Got, Want);
         EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0) << "something showed";
         Seen = Expected;
     }

@@ -84,7 +84,14 @@ class Source:
 
     def drag(self, x, y, paths):
         self.data = "".join("file://" + urllib.parse.quote(p) + "\r\n" for p in paths).encode()
+        # Wine moves and stacks its X windows after the Windows side has moved
+        # them (a dialog put aside a moment ago): the window under the point
+        # may show up only a little later.
+        end = time.time() + 5
         target, version = self.target_at(x, y)
+        while target is None and time.time() < end:
+            time.sleep(0.05)
+            target, version = self.target_at(x, y)
         if target is None:
             return "error: no XdndAware window at %d,%d" % (x, y)
         self.win.set_selection_owner(self.a["XdndSelection"], X.CurrentTime)

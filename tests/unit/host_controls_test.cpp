@@ -5,9 +5,13 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "Forms.h"
+#include "IconBtn.h"
 #include "Menus.h"
+#include "StdCtrls.h"
 #include "SysUtils.h"
 #include "support/HostGuiTest.h"
 
@@ -464,3 +468,25 @@ TEST_F(Controls, ScreenAndClientCoordinates) {
 }
 
 }  // namespace
+
+// The product is built without C++ type information: ObjectAs must tell the
+// classes apart as dynamic_cast would, through subclasses that do not name
+// themselves, and refuse an ancestor or a sibling.
+TEST_F(Controls, ObjectAsAnswersWhatDynamicCastWould) {
+    TForm Form(nullptr, L"TProbeForm");
+    TIconButton Button(&Form);
+    TRadioButton Radio(&Form);
+    Probe Plain(&Form);
+    struct Derived : TRadioButton {
+        using TRadioButton::TRadioButton;
+    } Sub(&Form);
+    TObject* Objects[] = {&Form, &Button, &Radio, &Plain, &Sub};
+    for (TObject* O : Objects) {
+        SCOPED_TRACE(typeid(*O).name());
+        EXPECT_EQ(ObjectAs<TWinControl>(O), dynamic_cast<TWinControl*>(O));
+        EXPECT_EQ(ObjectAs<TRadioButton>(O), dynamic_cast<TRadioButton*>(O));
+        EXPECT_EQ(ObjectAs<TIconButton>(O), dynamic_cast<TIconButton*>(O));
+    }
+    EXPECT_EQ(ObjectAs<TWinControl>(nullptr), nullptr);
+    EXPECT_EQ(ObjectAs<TRadioButton>(&Sub), &Sub);
+}

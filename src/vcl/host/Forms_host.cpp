@@ -169,8 +169,8 @@ int MessageBox(TWindowHandle Owner, const std::wstring& Text, const std::wstring
 }
 
 // The host has no message queue: whatever a loop waits for has happened or never will.
-bool RunMessageLoop(const std::function<bool()>&, const std::function<void()>& Idle,
-                    const std::function<bool(void*)>&) {
+bool RunMessageLoop(const TEvent<bool()>&, const TEvent<void()>& Idle,
+                    const TEvent<bool(void*)>&) {
     Idle();
     return !HostForms::Get().QuitPosted;
 }
@@ -207,7 +207,7 @@ void ScaleToolTip(TWindowHandle Tip, int Dpi, int MaxWidth) {
     HostForms::Get().ToolTipWidth = MaxWidth;
 }
 
-bool AnswerToolTipText(TMessage&, const std::function<std::wstring(TWindowHandle)>&) { return false; }
+bool AnswerToolTipText(TMessage&, const TEvent<std::wstring(TWindowHandle)>&) { return false; }
 
 std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset) {
     HostGui::Get().Record("EnumFontFamiliesExW", nullptr, {Charset}, Family);

@@ -188,8 +188,8 @@ int MessageBox(TWindowHandle Owner, const std::wstring& Text, const std::wstring
     return ::MessageBoxW(H(Owner), Text.c_str(), Caption.c_str(), Flags);
 }
 
-bool RunMessageLoop(const std::function<bool()>& Done, const std::function<void()>& Idle,
-                    const std::function<bool(void*)>& IsDialog) {
+bool RunMessageLoop(const TEvent<bool()>& Done, const TEvent<void()>& Idle,
+                    const TEvent<bool(void*)>& IsDialog) {
     MSG Msg;
     while (!Done()) {
         if (!::PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -271,7 +271,7 @@ void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool) 
     ::SendMessageW(H(Tip), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Info));
 }
 
-bool AnswerToolTipText(TMessage& Message, const std::function<std::wstring(TWindowHandle)>& TextOf) {
+bool AnswerToolTipText(TMessage& Message, const TEvent<std::wstring(TWindowHandle)>& TextOf) {
     auto* Header = reinterpret_cast<NMHDR*>(Message.LParam);
     if (!Header || Header->code != TTN_GETDISPINFOW) return false;
     auto* Info = reinterpret_cast<NMTTDISPINFOW*>(Header);
