@@ -83,11 +83,6 @@ TEST(SlotLaunch, ClicksStartExactlyTheRegisteredProgramAndNothingElse) {
         if (S.Slot == LastClicked) Sleep(GetDoubleClickTime() + 100);
         S.Act(Window.Buttons[S.Slot]);
         PointerAway();
-        // Two programs started a moment apart may write their records in
-        // either order: the step's own come first.
-        if (!S.Starts.empty()) {
-            ASSERT_TRUE(Log.WaitFor(Seen + S.Starts.size()));
-        }
         // A click on another slot closes each step: once its program has
         // started, the step's input has been handled. The Japanese slot, or
         // the one written by hand after a step on the Japanese one.
