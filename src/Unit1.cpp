@@ -109,6 +109,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
     BorderIcons = biSystemMenu | biMinimize;
     PlaceForm(*this, Bounds);
     IconResource = L"MAINICON";
+    DisableIme = true;
 
     PageControl1 = Place(*this, new TPageControl(this), Layout[0]);
     PageControl1->SetCursor(crHandPoint);
@@ -131,6 +132,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
         B->SetButtonStyle(bsRaised);
         B->SetShowHint(true);
         B->SetStretch(true);
+        B->SetTabStop(true);
         B->OnClick = [this](TObject* Sender) { ID1Click(Sender); };
         B->AcceptFiles = true;
         B->OnDropFiles = [this](TObject* Sender, const std::vector<std::wstring>& Files) { IDDropFiles(Sender, Files); };
@@ -174,6 +176,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
 
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnCloseQuery = [this](TObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
+    OnShortCut = [this](uint16_t Key, TShiftState Shift, bool Repeat, bool& Handled) {
+        FormShortCut(Key, Shift, Repeat, Handled);
+    };
     EndLoading();
 }
 
@@ -202,6 +207,7 @@ void TForm1::LoadState() {
             Value = Ini->ReadWholeText(F.Section, Key(N), Value.Ansi());
         }
         if (SlotState[N] == 1) ShowSlot(N);
+        NameSlot(N);
     }
 }
 
@@ -237,7 +243,74 @@ void TForm1::FormCloseQuery(TObject*, bool&) {
     Ini->EndUpdate();
 }
 
+void TForm1::FormShortCut(uint16_t Key, TShiftState Shift, bool Repeat, bool& Handled) {
+    if (Shift.Contains(ssAlt)) return;
+    const bool Back = Shift.Contains(ssShift);
+    if (Shift.Contains(ssCtrl)) {
+        int Step = 0;
+        if (Key == vk::Tab) Step = Back ? -1 : 1;
+        if (Key == vk::Next && !Back) Step = 1;
+        if (Key == vk::Prior && !Back) Step = -1;
+        if (Step) {
+            SwitchPage(Step);
+            Handled = true;
+        }
+        return;
+    }
+    if (Key == vk::Tab) {
+        SelectNext(!Back);
+        Handled = true;
+        return;
+    }
+    if (Back) return;
+    // Delete on a slot asks its menu's question.
+    if (Key == vk::Delete && !Shift.Contains(ssCtrl)) {
+        auto* Slot = ObjectAs<TIconButton>(FocusedControl());
+        if (!Slot || Slot->Tag < 1 || Slot->Tag > SlotCount) return;
+        Handled = true;
+        DeleteClick(Slot->Tag);
+        return;
+    }
+    int Place = 0;
+    if (Key >= vk::Digit1 && Key < vk::Digit1 + SlotsPerPage) Place = Key - vk::Digit1 + 1;
+    if (Key >= vk::Numpad1 && Key < vk::Numpad1 + SlotsPerPage) Place = Key - vk::Numpad1 + 1;
+    if (!Place) return;
+    Handled = true;
+    // A key held down starts the program once, as a click does.
+    if (Repeat || !PageControl1->ActivePage()) return;
+    ID1Click(ID[static_cast<size_t>(PageControl1->ActivePage()->PageIndex() * SlotsPerPage + Place)]);
+}
+
+void TForm1::SwitchPage(int Step) {
+    const int Count = PageControl1->PageCount();
+    if (Count == 0) return;
+    const int Current = PageControl1->ActivePage() ? PageControl1->ActivePage()->PageIndex() : 0;
+    const int Next = ((Current + Step) % Count + Count) % Count;
+    auto* Slot = ObjectAs<TIconButton>(FocusedControl());
+    PageControl1->SetActivePage(PageControl1->Pages(Next));
+    if (Slot && Slot->Tag >= 1 && Slot->Tag <= SlotCount)
+        ID[static_cast<size_t>(Next * SlotsPerPage + (Slot->Tag - 1) % SlotsPerPage + 1)]->SetFocus();
+}
+
+void TForm1::NameSlot(int Slot) {
+    const size_t N = static_cast<size_t>(Slot);
+    TIconButton* B = ID[N];
+    std::wstring Name = SlotHint[N].Wide();
+    if (SlotState[N] == 1 && Name.empty()) {
+        const std::wstring Path = SlotPath[N].Wide();
+        const size_t Sep = Path.find_last_of(L"\\:");
+        Name = Sep == std::wstring::npos ? Path : Path.substr(Sep + 1);
+    }
+    B->AccessibleName = SlotState[N] == 1 ? Name
+                                          : (SlotState[N] == 0 ? L"未登録 " : L"無効 ") + std::to_wstring(Slot);
+    B->AccessibleUnavailable = SlotState[N] != 0 && SlotState[N] != 1;
+    B->AccessibleChanged();
+}
+
 void TForm1::ID1Click(TObject* Sender) {
+    // Keys and screen readers reach here too: behind a modal window, as for a
+    // click, nothing happens.
+    if (!AcceptsInput()) return;
     auto* Button = ObjectAs<TIconButton>(Sender);
     if (!Button) return;
     int N = Button->Tag;
@@ -261,6 +334,7 @@ void TForm1::RegisterSlot(TIconButton* Button, const std::wstring& F) {
     SlotPath[N] = Path;
     SlotState[N] = 1;
     SlotHint[N] = Hint;
+    NameSlot(N);
 }
 
 void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files) {
@@ -293,6 +367,7 @@ void TForm1::DeleteClick(int Slot) {
     SlotState[Slot] = 0;
     SlotPath[Slot] = TText();
     SlotHint[Slot] = TText();
+    NameSlot(Slot);
 }
 
 void TForm1::settingClick(TObject*) {

@@ -14,6 +14,7 @@
 #include "Menus.h"
 
 constexpr int SlotCount = 15;
+constexpr int SlotsPerPage = 5;
 
 class TForm1 : public TForm {
 public:
@@ -41,6 +42,14 @@ public:
 
     void FormCreate(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
+    // Keys anywhere in the window: Tab and Shift+Tab through the tab row and
+    // the slots of the page showing; 1 to 5 (top row or keypad) click that
+    // slot of the page; Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and
+    // Ctrl+PageUp switch pages.
+    void FormShortCut(uint16_t Key, TShiftState Shift, bool Repeat, bool& Handled);
+    // A slot as a screen reader announces it: by its program's name,
+    // "未登録 N" when empty, "無効 N" (and unavailable) when inert.
+    void NameSlot(int Slot);
     void ID1Click(TObject* Sender);
     // Files dropped onto a slot button: an empty slot takes the first program
     // (or shortcut to one) among them, a registered one starts its program
@@ -61,6 +70,9 @@ public:
 private:
     void LoadState();
     void ShowSlot(int Slot);
+    // Shows the page Step pages on, round at either end; a slot with the
+    // focus hands it to the slot in its place on that page.
+    void SwitchPage(int Step);
     void RegisterSlot(TIconButton* Button, const std::wstring& Path);
 
     // Texts of the slots: bytes as the settings file gave them, or whole as

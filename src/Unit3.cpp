@@ -42,16 +42,20 @@ TFormSet::TFormSet(TComponent* AOwner) : TForm(AOwner, L"TFormSet") {
     IconResource = L"TABSETICON";
 
     GroupBox1 = Place(*this, new TGroupBox(this), Layout, "GroupBox1");
+    // Each label is put in right before its edit, so its window stacks there:
+    // the system's screen-reader support names an edit after the label above
+    // it in that order; our own edits name themselves after it.
     TLabel** Labels[] = {&Label1, &Label2, &Label3};
+    TEdit** Edits[] = {&Edit1, &Edit2, &Edit3};
     const char* LabelNames[] = {"Label1", "Label2", "Label3"};
+    const char* EditNames[] = {"Edit1", "Edit2", "Edit3"};
     for (int I = 0; I < 3; ++I) {
         TLabel* L = Place(*this, new TLabel(this), Layout, LabelNames[I]);
         SetDefaultFont(*L, LabelFontHeight);
         *Labels[I] = L;
+        *Edits[I] = Place(*this, new TEdit(this), Layout, EditNames[I]);
+        (*Edits[I])->AccessibleLabel = L;
     }
-    Edit1 = Place(*this, new TEdit(this), Layout, "Edit1");
-    Edit2 = Place(*this, new TEdit(this), Layout, "Edit2");
-    Edit3 = Place(*this, new TEdit(this), Layout, "Edit3");
     GroupBox2 = Place(*this, new TGroupBox(this), Layout, "GroupBox2");
     TabCon = Place(*this, new TTabControl(this), Layout, "TabCon");
     TabCon->Tabs = {L"Ｔａｂ　１", L"Ｔａｂ　２", L"Ｔａｂ　３"};

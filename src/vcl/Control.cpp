@@ -84,6 +84,14 @@ void ReadKeyboardState(uint8_t (&State)[256]) { WinApi::GetKeyboardState(State);
 
 int16_t KeyState(int VirtualKey) { return WinApi::GetKeyState(VirtualKey); }
 
+TShiftState KeyShiftState() {
+    TShiftState S;
+    if (KeyState(vk::Shift) < 0) S.Include(ssShift);
+    if (KeyState(vk::Control) < 0) S.Include(ssCtrl);
+    if (KeyState(vk::Menu) < 0) S.Include(ssAlt);
+    return S;
+}
+
 void UpdateControlUnderPointer() {
     TControl* Found = nullptr;
     try {

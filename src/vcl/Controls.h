@@ -94,6 +94,8 @@ TPoint MouseCursorPos();
 void ReadKeyboardState(uint8_t (&State)[256]);
 // Negative while the key is down.
 int16_t KeyState(int VirtualKey);
+// Shift, Ctrl and Alt as they are held with the key message in hand.
+TShiftState KeyShiftState();
 
 class TControl : public TComponent {
 public:
@@ -172,10 +174,10 @@ public:
     bool ParentFont() const { return FParentFont; }
     void SetParentFont(bool Value);
 
-    // The place among its siblings that Tab visits it in: lower first, and
-    // -1 (none given) after those, in the order the controls were put in.
-    // Of two with the same place, the one given it later goes first, as it
-    // would push the other back.
+    // The place among its siblings that Tab visits it in: lower first. Of
+    // two with the same place, the one given it later goes first, as it
+    // would push the other back. A control with none (-1), which takes no
+    // focus, keeps its place beside the next control put in after it.
     int TabOrder() const { return FTabOrder; }
     // When the tab order was last set, for the tie above; 0 for never.
     uint32_t TabOrderStamp() const { return FTabOrderStamp; }
@@ -331,7 +333,8 @@ public:
     virtual void SetPlacement(const TWindowPlacement& Value);
     // The windowed children in the order Tab visits them (see TabOrder); their
     // windows are made and stacked in this order, which is the order the
-    // system's dialog navigation follows.
+    // system's dialog navigation follows. A child without a place in it (-1)
+    // comes right before the next child put in after it that has one.
     std::vector<TWinControl*> TabList() const;
 
     void SetParent(TWinControl* AParent) override;
@@ -349,6 +352,11 @@ public:
     TNotifyEvent OnExit;
 
 protected:
+    // A key going down (Repeat: held, and the system repeating it) or up
+    // while the control has the focus. Setting Key to 0 keeps the window's
+    // default handling from it.
+    virtual void KeyDown(uint16_t& Key, TShiftState Shift, bool Repeat);
+    virtual void KeyUp(uint16_t& Key, TShiftState Shift);
     virtual void CreateParams(TCreateParams& Params);
     // Makes the window, then the windows of the child controls.
     virtual void CreateWnd();

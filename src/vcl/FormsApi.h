@@ -37,6 +37,19 @@ bool IsWindowEnabled(TWindowHandle Wnd);
 bool IsWindowVisible(TWindowHandle Wnd);
 // Width and height of the primary screen.
 TPoint ScreenSize();
+// Restores a minimised window; any other stays as it is.
+void RestoreIfMinimized(TWindowHandle Wnd);
+// The window of Main's program that takes the user's input: Main when it is
+// enabled, else the modal window it owns that was active last.
+TWindowHandle InputWindowOf(TWindowHandle Main);
+
+// Whether the system shows keyboard cues (focus rectangles, underlined
+// access keys) always, rather than from the first key a window gets on
+// (SPI_GETKEYBOARDCUES).
+bool KeyboardCuesAlwaysShown();
+// Keeps the input method away from a window and all its children: keys reach
+// them as keys, never as VK_PROCESSKEY.
+void DisableIme(TWindowHandle Wnd);
 
 // The system tab control under a page control.
 void TabInsertItem(TWindowHandle Tab, int Index, const std::wstring& Text);

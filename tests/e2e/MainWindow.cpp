@@ -458,6 +458,35 @@ Face Classify(const Capture& C, std::string& Why) {
                                          << Names[static_cast<int>(Expected)] << ": " << Why;
 }
 
+::testing::AssertionResult ShowsFocusRectangle(HWND Button, bool Expected) {
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    const COLORREF ButtonFace = GetSysColor(COLOR_BTNFACE);
+    int Dotted = 0, Ring = 0;
+    bool Shown = !Expected;
+    WaitUntil(
+        [&] {
+            RECT R;
+            GetWindowRect(Button, &R);
+            const Capture C = CaptureScreen(R);
+            if (C.Width < 20 || C.Height < 20) return false;
+            // The dotted ring lies inside the bevels, a few pixels in: count
+            // the pixels off the face colour on the rings 2 to 6 pixels in.
+            Dotted = 0;
+            for (Ring = 2; Ring <= 6 && Dotted < C.Width / 2; ++Ring) {
+                Dotted = 0;
+                for (int I = Ring; I < C.Width - Ring; ++I)
+                    Dotted += (C.At(I, Ring) != ButtonFace) + (C.At(I, C.Height - 1 - Ring) != ButtonFace);
+            }
+            Shown = Dotted >= C.Width / 2;
+            return Shown == Expected;
+        },
+        5000);
+    if (Shown == Expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "slot " << GetDlgCtrlID(Button) << (Expected ? " shows no" : " shows a")
+                                         << " focus rectangle (" << Dotted << " pixels off the face colour on ring "
+                                         << Ring - 1 << ")";
+}
+
 ::testing::AssertionResult StartAndFind(QuontaSession& Run, MainWindow& Window) {
     if (::testing::AssertionResult Started = Run.Start(); !Started) return Started;
     Window = MainWindow();

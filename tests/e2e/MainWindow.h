@@ -78,3 +78,6 @@ enum class Face { Plain, Icon, Unknown };
 // button-face colour, or an icon drawn on it. Waits up to a few seconds for
 // the expected face, since painting follows a page switch asynchronously.
 ::testing::AssertionResult ShowsFace(HWND Button, Face Expected);
+// Looks at a plain button's pixels for the dotted focus rectangle inside its
+// bevels; waits a few seconds for the expected sight, as ShowsFace does.
+::testing::AssertionResult ShowsFocusRectangle(HWND Button, bool Expected);

@@ -108,6 +108,11 @@ QuontaSession::QuontaSession(const std::string& FolderTag, const std::string& Pr
     PlaceProgram(L"");
 }
 
+QuontaSession::QuontaSession(const QuontaSession& Beside, const std::string& Program)
+    : FProgram(Program), FFolder(Beside.FFolder), FOwnsFolder(false) {
+    PlaceProgram(L"");
+}
+
 QuontaSession::QuontaSession(const std::wstring& ProgramFolder, const std::string& Program) : FProgram(Program) {
     FFolder = NewFolder("");
     EXPECT_FALSE(FFolder.empty()) << "cannot create a test folder, error " << GetLastError();
@@ -138,6 +143,7 @@ QuontaSession::~QuontaSession() {
         CloseHandle(FProcess.hProcess);
     }
     // A failed case leaves its folder behind to be looked at.
+    if (!FOwnsFolder) return;
     if (::testing::Test::HasFailure())
         std::printf("kept the folder of the failed case: %s\n", FFolder.c_str());
     else if (!FFolder.empty())
@@ -175,7 +181,7 @@ bool QuontaSession::ReadSettings(std::string& Bytes) const {
     return true;
 }
 
-::testing::AssertionResult QuontaSession::Start() {
+::testing::AssertionResult QuontaSession::Start(const STARTUPINFOW* Given) {
     // A session may start the program again once the last run has ended.
     if (FProcess.hProcess) {
         CloseHandle(FProcess.hThread);
@@ -184,6 +190,7 @@ bool QuontaSession::ReadSettings(std::string& Bytes) const {
         FForm = nullptr;
     }
     STARTUPINFOW Startup = {};
+    if (Given) Startup = *Given;
     Startup.cb = sizeof Startup;
     std::wstring CommandLine = L"\"" + FWideExe + L"\"";
     if (!CreateProcessW(FWideExe.c_str(), &CommandLine[0], nullptr, nullptr, FALSE, 0, nullptr, Wide(FFolder).c_str(),

@@ -29,6 +29,8 @@ public:
     // The program in a folder of that name inside the test's folder: a name
     // the ANSI code page may lack, as a user's own folder may be named.
     explicit QuontaSession(const std::wstring& ProgramFolder, const std::string& Program = QuontaPath());
+    // Program copied into the folder of Beside, which keeps the folder.
+    QuontaSession(const QuontaSession& Beside, const std::string& Program);
     ~QuontaSession();
     QuontaSession(const QuontaSession&) = delete;
     QuontaSession& operator=(const QuontaSession&) = delete;
@@ -49,8 +51,9 @@ public:
     bool ReadSettings(std::string& Bytes) const;
 
     // Starts the program and waits for its visible main window. The last run,
-    // if any, must have ended.
-    ::testing::AssertionResult Start();
+    // if any, must have ended. Startup, when given, is the start-up
+    // information the program gets (as a shortcut with a shortcut key gives it).
+    ::testing::AssertionResult Start(const STARTUPINFOW* Startup = nullptr);
     HWND Form() const { return FForm; }
     HANDLE Process() const { return FProcess.hProcess; }
     DWORD ProcessId() const { return FProcess.dwProcessId; }
@@ -75,6 +78,7 @@ private:
     std::string FIni;
     std::wstring FWideExe;
     std::wstring FWideIni;
+    bool FOwnsFolder = true;
     PROCESS_INFORMATION FProcess{};
     HWND FForm = nullptr;
 };

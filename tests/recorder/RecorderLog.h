@@ -1,10 +1,13 @@
 // The log that recorder.exe writes: one line per start, holding its module
-// path, its command line and its current directory, tab-separated, in UTF-8
-// (each whole, as the system gave them in UTF-16), each line ended by CR LF.
+// path, its command line, its current directory and the flags of its
+// start-up information (STARTUPINFO's dwFlags, in hexadecimal), tab-separated,
+// in UTF-8 (each whole, as the system gave them in UTF-16), each line ended
+// by CR LF.
 #pragma once
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@ struct StartRecord {
     // would), and whole.
     std::string Module, CommandLine, Directory;
     std::wstring WideModule, WideCommandLine, WideDirectory;
+    unsigned long StartFlags = 0;
 };
 
 inline std::wstring FromUtf8(const std::string& S) {
@@ -37,18 +41,21 @@ inline std::vector<StartRecord> ParseStartRecords(const std::string& Text, std::
     size_t Start = 0;
     for (size_t End; (End = Text.find("\r\n", Start)) != std::string::npos; Start = End + 2) {
         const std::string Line = Text.substr(Start, End - Start);
-        const size_t A = Line.find('\t'), B = Line.rfind('\t');
-        if (A == std::string::npos || A == B) {
+        // The command line may hold tabs; the other fields hold none.
+        const size_t A = Line.find('\t'), C = Line.rfind('\t');
+        const size_t B = C == std::string::npos || C == 0 ? std::string::npos : Line.rfind('\t', C - 1);
+        if (A == std::string::npos || B == std::string::npos || A >= B) {
             Malformed.push_back(Line);
             continue;
         }
         StartRecord R;
         R.WideModule = FromUtf8(Line.substr(0, A));
         R.WideCommandLine = FromUtf8(Line.substr(A + 1, B - A - 1));
-        R.WideDirectory = FromUtf8(Line.substr(B + 1));
+        R.WideDirectory = FromUtf8(Line.substr(B + 1, C - B - 1));
         R.Module = ToAnsi(R.WideModule);
         R.CommandLine = ToAnsi(R.WideCommandLine);
         R.Directory = ToAnsi(R.WideDirectory);
+        R.StartFlags = std::strtoul(Line.c_str() + C + 1, nullptr, 16);
         Out.push_back(R);
     }
     return Out;

@@ -1,8 +1,9 @@
 // Stands in for the programs that slots start: appends one line to the file
-// that QUONTA_RECORDER_LOG names, holding its own module path, its command line
-// and its current directory, tab-separated, in UTF-8 (whole, whatever the ANSI
-// code page holds), then ends. Each copy of it, whatever its name and folder,
-// records into the same file.
+// that QUONTA_RECORDER_LOG names, holding its own module path, its command
+// line, its current directory and the flags of the start-up information it
+// was given, tab-separated, in UTF-8 (whole, whatever the ANSI code page
+// holds), then ends. Each copy of it, whatever its name and folder, records
+// into the same file.
 #include <windows.h>
 
 #include <string>
@@ -37,8 +38,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     wchar_t Log[MAX_PATH];
     const DWORD N = GetEnvironmentVariableW(L"QUONTA_RECORDER_LOG", Log, MAX_PATH);
     if (N == 0 || N >= MAX_PATH) return 2;
-    const std::string Line =
-        Utf8(ModulePath()) + "\t" + Utf8(GetCommandLineW()) + "\t" + Utf8(CurrentDirectory()) + "\r\n";
+    STARTUPINFOW Startup;
+    GetStartupInfoW(&Startup);
+    char Flags[16];
+    wsprintfA(Flags, "%lx", Startup.dwFlags);
+    const std::string Line = Utf8(ModulePath()) + "\t" + Utf8(GetCommandLineW()) + "\t" +
+                             Utf8(CurrentDirectory()) + "\t" + Flags + "\r\n";
     // Several copies may end at once: wait for the file rather than lose a line.
     for (int Try = 0; Try < 500; ++Try) {
         HANDLE File = CreateFileW(Log, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,

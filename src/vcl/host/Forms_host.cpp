@@ -96,6 +96,17 @@ bool IsWindowVisible(TWindowHandle Wnd) {
 
 TPoint ScreenSize() { return {1024, 768}; }
 
+void RestoreIfMinimized(TWindowHandle Wnd) { HostGui::Get().Record("RestoreIfMinimized", Wnd); }
+
+TWindowHandle InputWindowOf(TWindowHandle Main) {
+    if (IsWindowEnabled(Main) || !HostForms::Get().ModalWindow) return Main;
+    return HostForms::Get().ModalWindow;
+}
+
+bool KeyboardCuesAlwaysShown() { return HostForms::Get().KeyboardCuesAlways; }
+
+void DisableIme(TWindowHandle Wnd) { HostGui::Get().Record("DisableIme", Wnd); }
+
 void TabInsertItem(TWindowHandle Tab, int Index, const std::wstring& Text) {
     auto& Items = HostForms::Get().TabItems[Tab];
     Items.insert(Items.begin() + Index, Text);

@@ -31,6 +31,10 @@ struct HostForms {
     // The tooltip's resolution and longest line, as last scaled.
     int ToolTipDpi = 0, ToolTipWidth = 0;
     bool QuitPosted = false;
+    // SPI_GETKEYBOARDCUES: the system shows keyboard cues always.
+    bool KeyboardCuesAlways = false;
+    // What InputWindowOf answers when the main form is disabled.
+    TWindowHandle ModalWindow = nullptr;
     // What the system reports: Windows XP by default, which has WinHelp.
     TWindowsVersion WindowsVersion = {5, 1};
 

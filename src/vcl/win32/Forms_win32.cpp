@@ -1,5 +1,6 @@
 #include <windows.h>
 #include <commctrl.h>
+#include <imm.h>
 #include <shellapi.h>
 #include <objbase.h>
 #include <cstddef>
@@ -97,6 +98,31 @@ bool IsWindowEnabled(TWindowHandle Wnd) { return ::IsWindowEnabled(H(Wnd)) != FA
 bool IsWindowVisible(TWindowHandle Wnd) { return ::IsWindowVisible(H(Wnd)) != FALSE; }
 
 TPoint ScreenSize() { return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
+
+void RestoreIfMinimized(TWindowHandle Wnd) {
+    if (::IsIconic(H(Wnd))) ::ShowWindow(H(Wnd), SW_RESTORE);
+}
+
+TWindowHandle InputWindowOf(TWindowHandle Main) {
+    if (::IsWindowEnabled(H(Main))) return Main;
+    // The modal window over it: a dialog or message box it owns, last active.
+    return ::GetLastActivePopup(H(Main));
+}
+
+bool KeyboardCuesAlwaysShown() {
+    BOOL Shown = FALSE;
+    return ::SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &Shown, 0) && Shown;
+}
+
+void DisableIme(TWindowHandle Wnd) {
+    // imm32 is loaded with user32 in every program that shows a window: asking
+    // for it costs nothing, while linking it would tie the program to it.
+    using AssociateFn = BOOL(WINAPI*)(HWND, HIMC, DWORD);
+    static const AssociateFn Associate = SystemProc<AssociateFn>(L"imm32.dll", "ImmAssociateContextEx");
+    if (!Associate) return;
+    Associate(H(Wnd), nullptr, 0);
+    Associate(H(Wnd), nullptr, IACE_CHILDREN);
+}
 
 void TabInsertItem(TWindowHandle Tab, int Index, const std::wstring& Text) {
     TCITEMW Item{};
