@@ -302,7 +302,7 @@ void TForm1::NameSlot(int Slot) {
         Name = Sep == std::wstring::npos ? Path : Path.substr(Sep + 1);
     }
     B->AccessibleName = SlotState[N] == 1 ? Name
-                                          : (SlotState[N] == 0 ? L"未登録 " : L"無効 ") + std::to_wstring(Slot);
+                                          : (SlotState[N] == 0 ? L"未登録 " : L"無効 ") + AnsiToWide(IntToStr(Slot));
     B->AccessibleUnavailable = SlotState[N] != 0 && SlotState[N] != 1;
     B->AccessibleChanged();
 }

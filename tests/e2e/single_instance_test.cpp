@@ -20,7 +20,7 @@ namespace {
 
 // Starts the program at Exe once more and waits for that copy to end.
 ::testing::AssertionResult SecondStartEnds(const std::string& Exe) {
-    STARTUPINFOW Startup = {};
+    STARTUPINFOA Startup = {};
     Startup.cb = sizeof Startup;
     PROCESS_INFORMATION Process = {};
     std::string CommandLine = "\"" + Exe + "\"";
