@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DialogInput.h"
@@ -68,15 +70,21 @@ std::string ProfileValue(const std::string& File, const char* Section, const cha
     return ::testing::AssertionSuccess();
 }
 
-// Every start since Skip, expected to be these programs, each by its quoted path.
+// Every start since Skip, expected to be these programs, each by its quoted
+// path. Programs started a moment apart may write their records in either
+// order: they are compared as a set.
 void ExpectStarts(const StartLog& Log, size_t Skip, const std::vector<std::wstring>& Programs) {
     ASSERT_TRUE(Log.WaitFor(Skip + Programs.size()));
     const auto Records = Log.Records();
     ASSERT_EQ(Records.size(), Skip + Programs.size());
+    std::vector<std::pair<std::string, std::string>> Want, Got;
     for (size_t I = 0; I < Programs.size(); ++I) {
-        EXPECT_EQ(Utf8(Records[Skip + I].WideModule), Utf8(Programs[I]));
-        EXPECT_EQ(Utf8(Records[Skip + I].WideCommandLine), Utf8(L"\"" + Programs[I] + L"\""));
+        Want.push_back({Utf8(Programs[I]), Utf8(L"\"" + Programs[I] + L"\"")});
+        Got.push_back({Utf8(Records[Skip + I].WideModule), Utf8(Records[Skip + I].WideCommandLine)});
     }
+    std::sort(Want.begin(), Want.end());
+    std::sort(Got.begin(), Got.end());
+    EXPECT_EQ(Got, Want);
 }
 
 void ExpectShownWhole(const MainWindow& Window) {
