@@ -22,7 +22,10 @@ case "$what" in
   all|unit|e2e|smoke) ;;
   *) echo "wine-suite: all, unit, e2e or smoke, not $what" >&2; exit 2 ;;
 esac
-smoke='FirstStart.*:SlotLaunch.*:SlotDrop.DroppedPrograms*:TabSettingsDialog.EditCancelResetAndOkAsAUserDoes'
+# The launches are those of the drop case (documents opened with the slot's
+# program) and of the 64-bit system programs: SlotLaunch's dozens of starts
+# take two minutes under the emulator, and it runs on quonta64.exe.
+smoke='FirstStart.*:SlotDrop.DroppedPrograms*:TabSettingsDialog.EditCancelResetAndOkAsAUserDoes'
 smoke+=':AboutBoxAndStayOnTop.*:SettingsFile.HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave:BothBuilds.*'
 smoke+=':SystemPrograms.*:Help.OnWindows10*:WholeNames.TheLauncherInAFolder*'
 
