@@ -5,7 +5,7 @@
 #   wine-suite.sh 64|32 all|unit|e2e|smoke [driver options, e.g. --gtest_filter=SlotLaunch.*]
 # smoke: of the end-to-end cases, those that need no open-file dialog (start,
 # launch, a drop, both dialogs, the save at the close, the 64-bit system
-# programs, the help page): where 32-bit code runs
+# programs): where 32-bit code runs
 # only under qemu's emulator, Wine's open-file dialog now and then never shows.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +27,9 @@ esac
 # take two minutes under the emulator, and it runs on quonta64.exe.
 smoke='FirstStart.*:SlotDrop.DroppedPrograms*:TabSettingsDialog.EditCancelResetAndOkAsAUserDoes'
 smoke+=':AboutBoxAndStayOnTop.*:SettingsFile.HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave:BothBuilds.*'
-smoke+=':SystemPrograms.*:Help.OnWindows10*:WholeNames.TheLauncherInAFolder*'
+# The help page goes through the shell's association to a browser, which
+# under the emulator now and then never starts: it runs on quonta64.exe there.
+smoke+=':SystemPrograms.*:WholeNames.TheLauncherInAFolder*'
 
 failed_setup() {
   echo "wine-suite ($arch-bit): $1" >&2
