@@ -20,6 +20,19 @@ namespace {
 
 }  // namespace
 
+// Where the C++ runtime keeps the exceptions being handled. Its own version
+// keeps them per thread through emulated thread-local storage, which this
+// program, whose code runs on one thread, does not need: 1.5 KB less. The
+// runtime reads the caught-exception list and the uncaught count from the
+// start of the block; the rest is room to spare.
+extern "C" {
+void* __cxa_get_globals() noexcept {
+    static void* Globals[4];
+    return Globals;
+}
+void* __cxa_get_globals_fast() noexcept { return __cxa_get_globals(); }
+}
+
 namespace std {
 
 void __throw_bad_alloc() { throw bad_alloc(); }

@@ -204,10 +204,16 @@ void TForm::Close() {
 
 bool TForm::PreProcessMessage(void* Msg) {
     const auto* M = static_cast<const TQueuedMessage*>(Msg);
-    if ((M->Message == wm::KeyDown || M->Message == wm::SysKeyDown) &&
-        ShortCut(static_cast<uint16_t>(M->WParam), KeyShiftState(), (M->LParam & KeyWasDown) != 0))
-        return true;
-    return WinApi::IsDialogMessage(Handle(), Msg);
+    if (M->Message != wm::KeyDown && M->Message != wm::SysKeyDown) return WinApi::IsDialogMessage(Handle(), Msg);
+    const TWindowHandle Before = WinApi::GetFocus();
+    const bool Handled = ShortCut(static_cast<uint16_t>(M->WParam), KeyShiftState(), (M->LParam & KeyWasDown) != 0) ||
+                         WinApi::IsDialogMessage(Handle(), Msg);
+    // A key that moved the focus shows the tooltip of the control it reached:
+    // the keyboard's user learns what a slot holds without the pointer. A key
+    // that opened a window and came back to the same control shows nothing.
+    const TWindowHandle After = WinApi::GetFocus();
+    if (After != Before && Application) Application->ShowKeyHint(FromHandle(After));
+    return Handled;
 }
 
 bool TForm::ShortCut(uint16_t Key, TShiftState Shift, bool Repeat) {
@@ -286,6 +292,7 @@ void TForm::WndProc(TMessage& Message) {
             break;
         case wm::Activate:
             if (LowWord(Message.WParam) == 0) {
+                if (Application) Application->ShowKeyHint(nullptr);
                 // Deactivated: remember where the focus was, to put it back.
                 const TWindowHandle Focus = WinApi::GetFocus();
                 TWinControl* C = FromHandle(Focus);
@@ -417,7 +424,12 @@ void TApplication::ModalLoop(const TEvent<bool()>& Done) {
     if (!Running) FTerminated = true;
 }
 
-void TApplication::Idle() { UpdateControlUnderPointer(); }
+void TApplication::Idle() {
+    TControl* Before = ControlUnderPointer();
+    UpdateControlUnderPointer();
+    // The pointer takes over from the keyboard: its own tooltip shows now.
+    if (FHintControl && ControlUnderPointer() != Before) ShowKeyHint(nullptr);
+}
 
 void TApplication::BringToFront() {
     if (!FMainForm || !FMainForm->HandleAllocated()) return;
@@ -479,7 +491,20 @@ void TApplication::RegisterHints(TWinControl* Root) {
     // the form itself below the tooltip and not topmost.
     if (!FToolTip) FToolTip = WinApi::CreateToolTip(Handle());
     AddHintTools(FToolTip, Root->Handle(), Root);
+    FHintRoot = Root;
     ScaleHints(Root->Scaler());
+}
+
+void TApplication::ShowKeyHint(TWinControl* Control) {
+    if (FHintControl && FHintRoot->HandleAllocated() && FHintControl->HandleAllocated())
+        WinApi::ToolTipTrack(FToolTip, FHintRoot->Handle(), FHintControl->Handle(), false, {});
+    FHintControl = nullptr;
+    if (!FHintRoot || !Control || !Control->ShowHint() || Control->Hint.empty() || !FHintRoot->ContainsControl(Control))
+        return;
+    // Where the pointer resting on the control would put it: just below.
+    const TPoint At = Control->ClientToScreen({0, Control->Height() + Control->Scaler().Scale(2)});
+    WinApi::ToolTipTrack(FToolTip, FHintRoot->Handle(), Control->Handle(), true, At);
+    FHintControl = Control;
 }
 
 void TApplication::ScaleHints(const TScaler& Scaler) {

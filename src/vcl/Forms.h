@@ -181,6 +181,11 @@ public:
     // The tooltip that shows the Hint of controls with ShowHint set, in the
     // resolution of the form the controls are on.
     void RegisterHints(TWinControl* Root);
+    // Shows Control's tooltip just below it, as the pointer resting on it
+    // would, for a control the keyboard reached; hides the one shown before.
+    // None (or a control with no tooltip) only hides.
+    void ShowKeyHint(TWinControl* Control);
+    TWinControl* KeyHintControl() const { return FHintControl; }
 
     // Restores the main form if minimised and brings forward the window that
     // takes the user's input: the main form, or the modal window over it.
@@ -196,6 +201,8 @@ private:
     std::wstring FTitle;
     TWindowHandle FHandle = nullptr;
     TWindowHandle FToolTip = nullptr;
+    TWinControl* FHintRoot = nullptr;
+    TWinControl* FHintControl = nullptr;
     TForm* FMainForm = nullptr;
     std::vector<TForm*> FForms;
     bool FTerminated = false;

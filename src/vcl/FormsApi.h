@@ -102,6 +102,9 @@ void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool);
 // If Message is the tooltip's request for a tool's text, answers it with
 // TextOf(tool window) and returns true.
 bool AnswerToolTipText(TMessage& Message, const TEvent<std::wstring(TWindowHandle Tool)>& TextOf);
+// Shows a tool's tip with its top-left corner at At on the screen, whatever
+// the pointer does (Show), or hides it and gives the tool back to the pointer.
+void ToolTipTrack(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool, bool Show, TPoint At);
 
 // The first Japanese font the system has of the family, or Fallback's family
 // when it lacks Family; empty when it has neither.

@@ -1,7 +1,7 @@
 // Every slot by keyboard alone: Tab, the arrows, Home and End, Enter, Space,
-// the digits, Delete, the menu key, page switches and Alt+F4, without a
-// single mouse event; and the focus rectangle, which shows once the keyboard
-// is used, not after a click.
+// the digits, Delete, the menu key, page switches, the keyboard's tooltip and
+// Alt+F4, without a single mouse event; and the focus rectangle, which shows
+// once the keyboard is used, not after a click.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -30,6 +30,32 @@ namespace {
     const HWND Focus = FocusOf(Form);
     return ::testing::AssertionFailure() << "the focus is not on " << What << " but on " << ClassOf(Focus) << " "
                                          << GetDlgCtrlID(Focus);
+}
+
+// The visible tooltip of the program: its text and where it is; none within
+// the wait gives an empty text.
+struct Tooltip {
+    std::string Text;
+    RECT Rect{};
+};
+
+Tooltip ShownTooltip(DWORD Pid, bool Expected) {
+    Tooltip Tip;
+    WaitUntil(
+        [&] {
+            Tip = {};
+            for (HWND W : VisibleWindows(Pid, "tooltips_class32")) {
+                wchar_t Buffer[256] = {};
+                DWORD_PTR Length = 0;
+                SendMessageTimeoutW(W, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(Buffer), SMTO_NORMAL, ShortWait,
+                                    &Length);
+                Tip.Text = Narrow(Buffer);
+                GetWindowRect(W, &Tip.Rect);
+            }
+            return Tip.Text.empty() != Expected;
+        },
+        Expected ? ShortWait : 1000);
+    return Tip;
 }
 
 bool KeyboardCuesHidden() {
@@ -98,6 +124,23 @@ TEST(Keyboard, RegisterStartDeleteAndRenameWithoutTheMouse) {
     const auto Records = Log.Records();
     ASSERT_EQ(Records.size(), Seen) << "one start per press";
     for (const StartRecord& R : Records) EXPECT_EQ(R.Module, Tool);
+
+    // The slot a key reaches shows its tooltip just below it, as the pointer
+    // would; a key that leaves it hides the tip, and an empty slot has none.
+    ASSERT_TRUE(Press(Run, {VK_LEFT}));
+    EXPECT_EQ(ShownTooltip(Pid, false).Text, "");
+    ASSERT_TRUE(Press(Run, {VK_RIGHT}));
+    const Tooltip Tip = ShownTooltip(Pid, true);
+    EXPECT_EQ(Tip.Text, "tool");
+    RECT Slot{};
+    GetWindowRect(Window.Buttons[8], &Slot);
+    EXPECT_GE(Tip.Rect.top, Slot.bottom) << "below the slot";
+    EXPECT_LE(Tip.Rect.top, Slot.bottom + 16) << "just below the slot";
+    EXPECT_NEAR(Tip.Rect.left, Slot.left, 4) << "at the slot's left edge";
+    ASSERT_TRUE(Press(Run, {VK_RIGHT}));
+    EXPECT_EQ(ShownTooltip(Pid, false).Text, "") << "an empty slot has no tooltip";
+    ASSERT_TRUE(Press(Run, {VK_LEFT}));
+    EXPECT_EQ(ShownTooltip(Pid, true).Text, "tool");
 
     // Delete asks the slot menu's question; Enter answers its default, Yes.
     ASSERT_TRUE(PressKey(VK_DELETE));

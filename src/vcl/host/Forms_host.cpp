@@ -208,6 +208,11 @@ void ScaleToolTip(TWindowHandle Tip, int Dpi, int MaxWidth) {
 
 bool AnswerToolTipText(TMessage&, const TEvent<std::wstring(TWindowHandle)>&) { return false; }
 
+void ToolTipTrack(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool, bool Show, TPoint At) {
+    HostGui::Get().Record("ToolTipTrack", Tip,
+                          {reinterpret_cast<intptr_t>(Owner), reinterpret_cast<intptr_t>(Tool), Show, At.X, At.Y});
+}
+
 std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset) {
     HostGui::Get().Record("EnumFontFamiliesExW", nullptr, {Charset}, Family);
     return Family;

@@ -261,14 +261,30 @@ TWindowHandle CreateToolTip(TWindowHandle Owner) {
     return Tip;
 }
 
-void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool) {
+namespace {
+void SendToolInfo(TWindowHandle Tip, UINT Message, WPARAM W, TWindowHandle Owner, TWindowHandle Tool, UINT Flags) {
     TOOLINFOW Info{};
     Info.cbSize = sizeof Info;
-    Info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    Info.uFlags = TTF_IDISHWND | TTF_SUBCLASS | Flags;
     Info.hwnd = H(Owner);
     Info.uId = reinterpret_cast<UINT_PTR>(Tool);
     Info.lpszText = LPSTR_TEXTCALLBACKW;
-    ::SendMessageW(H(Tip), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Info));
+    ::SendMessageW(H(Tip), Message, W, reinterpret_cast<LPARAM>(&Info));
+}
+}  // namespace
+
+void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool) {
+    SendToolInfo(Tip, TTM_ADDTOOLW, 0, Owner, Tool, 0);
+}
+
+void ToolTipTrack(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool, bool Show, TPoint At) {
+    // A tracking tool shows where it is told, not where the pointer rests;
+    // hidden, the tool goes back to following the pointer.
+    if (!Show) SendToolInfo(Tip, TTM_TRACKACTIVATE, FALSE, Owner, Tool, 0);
+    SendToolInfo(Tip, TTM_SETTOOLINFOW, 0, Owner, Tool, Show ? TTF_TRACK | TTF_ABSOLUTE : 0);
+    if (!Show) return;
+    ::SendMessageW(H(Tip), TTM_TRACKPOSITION, 0, MAKELPARAM(At.X, At.Y));
+    SendToolInfo(Tip, TTM_TRACKACTIVATE, TRUE, Owner, Tool, TTF_TRACK | TTF_ABSOLUTE);
 }
 
 bool AnswerToolTipText(TMessage& Message, const TEvent<std::wstring(TWindowHandle)>& TextOf) {
