@@ -30,6 +30,9 @@ smoke+=':AboutBoxAndStayOnTop.*:SettingsFile.HandWrittenEntriesLoadAndUnknownOne
 # The help page goes through the shell's association to a browser, which
 # under the emulator now and then never starts: it runs on quonta64.exe there.
 smoke+=':SystemPrograms.*:WholeNames.TheLauncherInAFolder*'
+# An error raised deep in the save reaches the error box: the 32-bit program's
+# own search for unwind records (LeanRuntime.cpp) is on that path.
+smoke+=':UnwritableSettings.*'
 
 failed_setup() {
   echo "wine-suite ($arch-bit): $1" >&2
