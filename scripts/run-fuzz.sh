@@ -20,6 +20,7 @@ seed() {
   local corpus=$1
   printf '\x01S\0k\0v\0T\0j\0[S]\r\nk=old\r\n\r\n[T]\r\nj=1\r\n' >"$corpus/seed-edit"
   printf '\x00S\0k\0\xa2v\xa3\0S\0K\0; c\n[s]\nK = "q"\n[S]\rk=\xa2\xa3' >"$corpus/seed-layout"
+  printf 'C:\\%%u30C6%%u30B9%%u30C8\\%%u2665%%uD55C%%uD83D%%uDE00\\a%%20b.exe,C:\\%%83e%%83X%%83g\\????\\a%%20b.exe' >"$corpus/seed-whole"
   printf '\x01[Window]\r\nForm.X=0x1F\r\nForm.Y=$FFFFFFFF\r\n[TabSetting]\r\nTab1=\xa2Tools\xa3\r\nTabPos="tpTop"\r\n[State]\r\n1=1\r\n[Path]\r\n1=\xa2\x95\x5c\xa3\r\n[Hint]\r\n7=x\r\n' >"$corpus/seed-settings"
 }
 
@@ -44,6 +45,10 @@ cat >"$dict" <<'EOF'
 "[Hint]"
 "\x95\x5c"
 "\x83\x5d"
+"%u"
+"%uD83D"
+","
+"[PathW]"
 EOF
 
 status=0

@@ -87,6 +87,17 @@ xdotool key Escape
 away
 sleep 1
 
+# The first slot's properties, from its menu's first item.
+to "$slot_x" "$slot_y"
+xdotool click 3
+sleep 2
+xdotool key Down Return
+for _ in $(seq 30); do props=$(xdotool search --onlyvisible --name 'ﾌﾟﾛﾊﾟﾃｨ' 2>/dev/null | head -n 1); [ -n "$props" ] && break; sleep 1; done
+away
+shot quonta-properties "$(frame_crop "$props")" 4
+xdotool key Escape
+sleep 2
+
 to "$free_x" "$free_y"
 xdotool click 3
 sleep 2

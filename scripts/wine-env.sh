@@ -92,6 +92,12 @@ if [ ! -e "$WINEPREFIX/system.reg" ]; then
   # to the IPA Gothic fonts so that text is drawn at the metrics it expects.
   "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /d 'IPAPGothic' /f >/dev/null 2>&1
   "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ ゴシック' /d 'IPAGothic' /f >/dev/null 2>&1
+  # Windows hides focus rectangles until the keyboard is first used in a
+  # window; Wine's default preferences show them always (bit 0x20 of the
+  # first byte, SPI_GETKEYBOARDCUES). Cleared, programs start with them
+  # hidden, as on Windows.
+  "$WINE" reg add 'HKCU\Control Panel\Desktop' /v UserPreferencesMask /t REG_BINARY /d 1000028012000000 /f \
+    >/dev/null 2>&1
   # winedbg cannot attach under the emulator and waits for ever: a program
   # that crashes must end at once, so that its test fails instead of hanging.
   for _qview in 32 64; do

@@ -5,7 +5,7 @@
 #   wine-suite.sh 64|32 all|unit|e2e|smoke [driver options, e.g. --gtest_filter=SlotLaunch.*]
 # smoke: of the end-to-end cases, those that need no open-file dialog (start,
 # launch, a drop, both dialogs, the save at the close, the 64-bit system
-# programs, the help page): where 32-bit code runs
+# programs): where 32-bit code runs
 # only under qemu's emulator, Wine's open-file dialog now and then never shows.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,9 +22,17 @@ case "$what" in
   all|unit|e2e|smoke) ;;
   *) echo "wine-suite: all, unit, e2e or smoke, not $what" >&2; exit 2 ;;
 esac
-smoke='FirstStart.*:SlotLaunch.*:SlotDrop.DroppedPrograms*:TabSettingsDialog.EditCancelResetAndOkAsAUserDoes'
+# The launches are those of the drop case (documents opened with the slot's
+# program) and of the 64-bit system programs: SlotLaunch's dozens of starts
+# take two minutes under the emulator, and it runs on quonta64.exe.
+smoke='FirstStart.*:SlotDrop.DroppedPrograms*:TabSettingsDialog.EditCancelResetAndOkAsAUserDoes'
 smoke+=':AboutBoxAndStayOnTop.*:SettingsFile.HandWrittenEntriesLoadAndUnknownOnesSurviveTheSave:BothBuilds.*'
-smoke+=':SystemPrograms.*:Help.OnWindows10*'
+# The help page goes through the shell's association to a browser, which
+# under the emulator now and then never starts: it runs on quonta64.exe there.
+smoke+=':SystemPrograms.*:WholeNames.TheLauncherInAFolder*'
+# An error raised deep in the save reaches the error box: the 32-bit program's
+# own search for unwind records (LeanRuntime.cpp) is on that path.
+smoke+=':UnwritableSettings.*'
 
 failed_setup() {
   echo "wine-suite ($arch-bit): $1" >&2

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Accessible.h"
 #include "ExtCtrls.h"
 #include "Graphics.h"
 
@@ -48,6 +49,13 @@ public:
     TMouseMoveEvent OnMouseEnter;
     TMouseMoveEvent OnMouseLeave;
 
+    // What a screen reader announces: a push button of this name, with the
+    // default action "押す", unavailable while AccessibleUnavailable is set.
+    std::wstring AccessibleName;
+    bool AccessibleUnavailable = false;
+    // The owner has changed the two above: readers hear of it.
+    void AccessibleChanged();
+
     // Files dropped from Explorer or, under Wine, from an X11 file manager:
     // with AcceptFiles set before the window is made, the button takes them and
     // hands their paths, in the order dropped, to OnDropFiles.
@@ -61,6 +69,10 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseCaptureLost() override;
+    // Enter and Space press the button and let go of it as the left mouse
+    // button does; the arrows, Home and End move the focus among its siblings.
+    void KeyDown(uint16_t& Key, TShiftState Shift, bool Repeat) override;
+    void KeyUp(uint16_t& Key, TShiftState Shift) override;
     void CMMouseEnter(TMessage& Message) override;
     void CMMouseLeave(TMessage& Message) override;
     virtual void MouseEnter(TShiftState Shift, int X, int Y);
@@ -68,7 +80,18 @@ protected:
     void SetShownColor(TColor Value);
 
 private:
+    void ApplyPressLook();
     void ApplyReleaseLook();
+    // Ends a press by key, with a click when Click says so.
+    void EndKeyPress(bool Click);
+    void FocusNeighbour(uint16_t Key);
+    // The focus rectangle shows: the button has the focus and its form shows
+    // keyboard cues.
+    bool ShowsFocus();
+    void AnswerAccessibility(TAccessibleInfo& Info);
+
+    // The key (Enter or Space) that holds the button pressed, or 0.
+    uint16_t FKeyPressed = 0;
     // The icon's edge inside the bevels, and its size, as Paint draws it now.
     int IconInset() const;
     int DrawnIconSize() const;

@@ -9,6 +9,7 @@
 
 #include "Classes.h"
 #include "IniFiles.h"
+#include "Texts.h"
 
 class TWinControl;
 
@@ -24,19 +25,31 @@ public:
     // Re-resolves the path from FileName even when the value is unchanged.
     void SetDefaultDir(TIniTamoDefaultDir Value);
 
-    // The name as last assigned, not resolved.
-    const AnsiString& FileName() const { return FFileName; }
-    void SetFileName(const AnsiString& Value);
+    // The name as last assigned, not resolved (its ANSI form where the
+    // after-load step gave it a name beyond the code page).
+    const AnsiString& FileName() const { return FFileName.Ansi(); }
+    void SetFileName(const AnsiString& Value) { SetFileNameText(TText::FromAnsi(Value)); }
 
-    // The resolved path the accessor works on.
+    // The resolved path the accessor works on: its ANSI form, and whole.
     const AnsiString& Path() const { return FIniFile->FileName(); }
+    const TText& PathText() const { return FIniFile->Path(); }
 
     int32_t ReadInt(const AnsiString& Section, const AnsiString& Key, int32_t Default);
     void WriteInt(const AnsiString& Section, const AnsiString& Key, int32_t Value);
     AnsiString ReadText(const AnsiString& Section, const AnsiString& Key, const AnsiString& Default);
     void WriteText(const AnsiString& Section, const AnsiString& Key, const AnsiString& Value);
-    // Removes the key, and its section once empty; within a batch only (TIniFile::DeleteKey).
+    // Removes the key, and its section once it holds no entry (TIniFile::DeleteKey).
     void DeleteKey(const AnsiString& Section, const AnsiString& Key) { FIniFile->DeleteKey(Section, Key); }
+
+    // A text that may lie beyond the ANSI code page (IniWhole.h): the old key
+    // holds its ANSI form, which WriteText writes as ever, and where the code
+    // page cannot hold it, WholeSection(Section) holds it whole. ReadWholeText gives
+    // the whole text when its entry reads and the ANSI text recorded in it
+    // still equals the old key's; otherwise the old key as ReadText reads it.
+    TText ReadWholeText(const AnsiString& Section, const AnsiString& Key, const AnsiString& Default);
+    // Once the old key holds Value's ANSI form: the whole entry written where
+    // Value needs one, taken out where it does not.
+    void WriteWholeEntry(const AnsiString& Section, const AnsiString& Key, const TText& Value);
 
     // A form's placement in eight integer keys Prefix + ".Flags" ... ".YSize";
     // a missing or unreadable key keeps the window's own value. The file gives
@@ -59,7 +72,9 @@ public:
     void CancelUpdate() { FIniFile->CancelUpdate(); }
 
 private:
+    void SetFileNameText(const TText& Value);
+
     std::unique_ptr<TIniFile> FIniFile;
     TIniTamoDefaultDir FDefaultDir;
-    AnsiString FFileName;
+    TText FFileName;
 };

@@ -60,16 +60,18 @@ const char* const TabSetting = "TabSetting";
 AnsiString Key(int Slot) { return IntToStr(Slot); }
 
 // The sections of the slot properties, one key per slot that has a value
-// other than the default; an older launcher knows none of them.
+// other than the default; an older launcher knows none of them. A text
+// beyond the code page has its whole form beside it, as Path and Hint have.
 struct PropertySection {
     const char* Name;
-    AnsiString TSlotProperties::*Text;
+    TText TSlotProperties::*Text;
     int32_t TSlotProperties::*Number;
 };
 const PropertySection PropertySections[] = {
     {"PathRef", &TSlotProperties::Reference, nullptr},  {"Args", &TSlotProperties::Arguments, nullptr},
     {"WorkDir", &TSlotProperties::Folder, nullptr},     {"ShowCmd", nullptr, &TSlotProperties::Show},
-    {"RunAs", nullptr, &TSlotProperties::RunAs},
+    {"RunAs", nullptr, &TSlotProperties::RunAs},        {"IconFile", &TSlotProperties::IconFile, nullptr},
+    {"IconIndex", nullptr, &TSlotProperties::IconIndex},
 };
 
 // Whether Name ends in Suffix, ASCII letters in any case.
@@ -85,28 +87,44 @@ bool EndsWithNoCase(const std::wstring& Name, const wchar_t* Suffix) {
 }
 
 // The file-name part of a path less its last four bytes (".exe"), without a
-// lead byte that the cut would leave alone.
-AnsiString DisplayName(const AnsiString& Path) {
-    size_t Sep = LastDelimiter("\\:", Path);
-    AnsiString Name = Sep == AnsiString::npos ? Path : Path.substr(Sep + 1);
+// lead byte that the cut would leave alone; of a path kept whole, less its
+// last four UTF-16 units, without a high surrogate whose pair the cut took.
+TText DisplayName(const TText& Path) {
+    if (!Path.IsWide()) {
+        const AnsiString& P = Path.Ansi();
+        size_t Sep = LastDelimiter("\\:", P);
+        AnsiString Name = Sep == AnsiString::npos ? P : P.substr(Sep + 1);
+        if (Name.size() <= 4) return {};
+        Name.resize(Name.size() - 4);
+        size_t I = 0;
+        while (I < Name.size()) I += (IsLeadByte(static_cast<unsigned char>(Name[I])) ? 2 : 1);
+        if (I > Name.size()) Name.pop_back();
+        return TText::FromAnsi(Name);
+    }
+    const std::wstring P = Path.Wide();
+    const size_t Sep = P.find_last_of(L"\\:");
+    std::wstring Name = Sep == std::wstring::npos ? P : P.substr(Sep + 1);
     if (Name.size() <= 4) return {};
     Name.resize(Name.size() - 4);
-    size_t I = 0;
-    while (I < Name.size()) I += (IsLeadByte(static_cast<unsigned char>(Name[I])) ? 2 : 1);
-    if (I > Name.size()) Name.pop_back();
-    return Name;
+    if (Name.back() >= 0xD800 && Name.back() <= 0xDBFF) Name.pop_back();
+    return TText::FromWide(Name);
 }
 
 }  // namespace
 
 TLaunchOptions TSlotProperties::Launch() const {
     TLaunchOptions O;
-    O.Arguments = Arguments;
-    O.Folder = Folder;
+    O.Arguments = Arguments.Wide();
+    O.Folder = Folder.Wide();
     O.Show = Show == ssMinimized || Show == ssMaximized ? static_cast<TShowSize>(Show) : ssNormal;
     O.RunAs = RunAs == 1;
     return O;
 }
+
+const TForm1::TSlotTextField TForm1::SlotTextFields[2] = {
+    {"Path", &TForm1::SlotPath},
+    {"Hint", &TForm1::SlotHint},
+};
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
     BeginLoading();
@@ -116,6 +134,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
     BorderIcons = biSystemMenu | biMinimize;
     PlaceForm(*this, Bounds);
     IconResource = L"MAINICON";
+    DisableIme = true;
 
     PageControl1 = Place(*this, new TPageControl(this), Layout[0]);
     PageControl1->SetCursor(crHandPoint);
@@ -138,6 +157,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
         B->SetButtonStyle(bsRaised);
         B->SetShowHint(true);
         B->SetStretch(true);
+        B->SetTabStop(true);
         B->OnClick = [this](TObject* Sender) { ID1Click(Sender); };
         B->AcceptFiles = true;
         B->OnDropFiles = [this](TObject* Sender, const std::vector<std::wstring>& Files) { IDDropFiles(Sender, Files); };
@@ -189,6 +209,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
 
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnCloseQuery = [this](TObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
+    OnShortCut = [this](uint16_t Key, TShiftState Shift, bool Repeat, bool& Handled) {
+        FormShortCut(Key, Shift, Repeat, Handled);
+    };
     EndLoading();
 }
 
@@ -199,81 +222,88 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, L"TForm1") {
 void TForm1::FormCreate(TObject*) { LoadState(); }
 
 void TForm1::LoadState() {
-    // The 57 reads take one look at the file rather than 57.
+    // The 57 reads and those of the whole forms take one look at the file.
     Ini->BeginRead();
     struct ReadEnd {
         TIniTamo* Store;
         ~ReadEnd() { Store->EndRead(); }
     } End{Ini};
     Ini->LoadPlacement(Window, "Form", Form1);
-    TabSheet1->SetCaption(Ini->ReadText(TabSetting, "Tab1", "1"));
-    TabSheet2->SetCaption(Ini->ReadText(TabSetting, "Tab2", "2"));
-    TabSheet3->SetCaption(Ini->ReadText(TabSetting, "Tab3", "3"));
+    TTabSheet* Sheets[] = {TabSheet1, TabSheet2, TabSheet3};
+    for (int P = 0; P < 3; ++P)
+        Sheets[P]->SetCaptionText(Ini->ReadWholeText(TabSetting, "Tab" + Key(P + 1), Key(P + 1)));
     PageControl1->SetTabPosition(Ini->ReadText(TabSetting, "TabPos", "tpTop") == "tpTop" ? tpTop : tpBottom);
     for (int N = 1; N <= SlotCount; ++N) {
         SlotState[N] = Ini->ReadInt("State", Key(N), 0);
-        SlotPath[N] = Ini->ReadText("Path", Key(N), SlotPath[N]);
-        SlotHint[N] = Ini->ReadText("Hint", Key(N), SlotHint[N]);
+        for (const TSlotTextField& F : SlotTextFields) {
+            TText& Value = (this->*F.Values)[N];
+            Value = Ini->ReadWholeText(F.Section, Key(N), Value.Ansi());
+        }
         TSlotProperties& P = SlotProps[N];
         for (const PropertySection& S : PropertySections) {
-            if (S.Text) P.*S.Text = Ini->ReadText(S.Name, Key(N), "");
-            else P.*S.Number = Ini->ReadInt(S.Name, Key(N), 0);
+            if (S.Text)
+                P.*S.Text = Ini->ReadWholeText(S.Name, Key(N), AnsiString());
+            else
+                P.*S.Number = Ini->ReadInt(S.Name, Key(N), 0);
         }
-        // The kept form wins over Path, which follows it to wherever it resolves now.
-        if (!P.Reference.empty()) {
-            const TProgramTarget T = ResolveProgram(P.Reference);
-            if (T.Exists) SlotPath[N] = T.Path;
+        // The kept form wins over Path, which follows it to wherever it
+        // resolves now (another drive letter, another user's folder).
+        if (!P.Reference.Empty() && ResolveProgram(P.Reference).Exists) {
+            const std::wstring Absolute = AbsoluteReference(P.Reference.Wide());
+            if (Absolute != SlotPath[N].Wide()) SlotPath[N] = PathText(Absolute);
         }
         if (SlotState[N] == 1) ShowSlot(N);
+        NameSlot(N);
     }
 }
 
 void TForm1::ShowSlot(int Slot) {
-    TIcon Icon;
-    Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0, ID[Slot]->IconImageSize());
-    ID[Slot]->SetIcon(&Icon);
-    ID[Slot]->Hint = SlotHint[Slot];
-}
-
-void TForm1::SetSlot(int Slot, const AnsiString& Path, const AnsiString& Hint, const TSlotProperties& Properties) {
-    SlotPath[Slot] = Path;
-    SlotHint[Slot] = Hint;
-    SlotProps[Slot] = Properties;
-    SlotState[Slot] = 1;
-    ShowSlot(Slot);
-}
-
-void TForm1::StartSlot(int Slot, const std::vector<AnsiString>& Dropped) {
     const TSlotProperties& P = SlotProps[Slot];
-    const std::wstring Refusal =
-        StartProgram(ResolveProgram(P.Reference.empty() ? SlotPath[Slot] : P.Reference), Dropped, P.Launch());
-    if (!Refusal.empty()) Application->MessageBox(Refusal.c_str(), L"起動できません", mb::IconError);
+    TIcon Icon;
+    if (!P.IconFile.Empty()) Icon.ExtractFrom(ResolveProgram(P.IconFile).Path, P.IconIndex, ID[Slot]->IconImageSize());
+    // A chosen icon that is gone: the program's own.
+    if (Icon.Empty()) Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0, ID[Slot]->IconImageSize());
+    ID[Slot]->SetIcon(&Icon);
+    ID[Slot]->Hint = SlotHint[Slot].Wide();
 }
 
 void TForm1::FormCloseQuery(TObject*, bool&) {
-    // The 57 writes reach the file in one step: a program killed during the
+    // The writes reach the file in one step: a program killed during the
     // save leaves the old file or the new one, never a part of either.
     Ini->BeginUpdate();
     try {
+        TTabSheet* Sheets[] = {TabSheet1, TabSheet2, TabSheet3};
         Ini->SavePlacement(Window, "Form", Form1);
-        Ini->WriteText(TabSetting, "Tab1", TabSheet1->Caption());
-        Ini->WriteText(TabSetting, "Tab2", TabSheet2->Caption());
-        Ini->WriteText(TabSetting, "Tab3", TabSheet3->Caption());
+        for (int P = 0; P < 3; ++P) Ini->WriteText(TabSetting, "Tab" + Key(P + 1), Sheets[P]->Caption());
         Ini->WriteText(TabSetting, "TabPos", PageControl1->TabPosition() == tpBottom ? "tpBottom" : "tpTop");
-        // Only a value other than the default is kept, so that a file without
-        // properties stays as it was; one set back goes, its section once empty.
+        for (int N = 1; N <= SlotCount; ++N) {
+            Ini->WriteInt("State", Key(N), SlotState[N]);
+            for (const TSlotTextField& F : SlotTextFields) Ini->WriteText(F.Section, Key(N), (this->*F.Values)[N].Ansi());
+        }
+        // The whole forms come after all of the old keys, so that a file made
+        // afresh holds the old sections first, as an older Quonta makes them.
+        for (int P = 0; P < 3; ++P) Ini->WriteWholeEntry(TabSetting, "Tab" + Key(P + 1), Sheets[P]->CaptionText());
+        for (const TSlotTextField& F : SlotTextFields)
+            for (int N = 1; N <= SlotCount; ++N) Ini->WriteWholeEntry(F.Section, Key(N), (this->*F.Values)[N]);
+        // Only a property other than the default is kept, so that a file
+        // without properties stays what it was; one set back goes, and its
+        // section with it once empty.
         for (const PropertySection& S : PropertySections)
             for (int N = 1; N <= SlotCount; ++N) {
                 const TSlotProperties& P = SlotProps[N];
-                if (S.Text ? (P.*S.Text).empty() : P.*S.Number == 0) Ini->DeleteKey(S.Name, Key(N));
-                else if (S.Text) Ini->WriteText(S.Name, Key(N), P.*S.Text);
-                else Ini->WriteInt(S.Name, Key(N), P.*S.Number);
+                if (S.Text) {
+                    const TText& Value = P.*S.Text;
+                    if (Value.Empty())
+                        Ini->DeleteKey(S.Name, Key(N));
+                    else
+                        Ini->WriteText(S.Name, Key(N), Value.Ansi());
+                    Ini->WriteWholeEntry(S.Name, Key(N), Value);
+                } else if (P.*S.Number == 0) {
+                    Ini->DeleteKey(S.Name, Key(N));
+                } else {
+                    Ini->WriteInt(S.Name, Key(N), P.*S.Number);
+                }
             }
-        for (int N = 1; N <= SlotCount; ++N) {
-            Ini->WriteInt("State", Key(N), SlotState[N]);
-            Ini->WriteText("Path", Key(N), SlotPath[N]);
-            Ini->WriteText("Hint", Key(N), SlotHint[N]);
-        }
     } catch (...) {
         Ini->CancelUpdate();
         throw;
@@ -281,7 +311,74 @@ void TForm1::FormCloseQuery(TObject*, bool&) {
     Ini->EndUpdate();
 }
 
+void TForm1::FormShortCut(uint16_t Key, TShiftState Shift, bool Repeat, bool& Handled) {
+    if (Shift.Contains(ssAlt)) return;
+    const bool Back = Shift.Contains(ssShift);
+    if (Shift.Contains(ssCtrl)) {
+        int Step = 0;
+        if (Key == vk::Tab) Step = Back ? -1 : 1;
+        if (Key == vk::Next && !Back) Step = 1;
+        if (Key == vk::Prior && !Back) Step = -1;
+        if (Step) {
+            SwitchPage(Step);
+            Handled = true;
+        }
+        return;
+    }
+    if (Key == vk::Tab) {
+        SelectNext(!Back);
+        Handled = true;
+        return;
+    }
+    if (Back) return;
+    // Delete on a slot asks its menu's question.
+    if (Key == vk::Delete && !Shift.Contains(ssCtrl)) {
+        auto* Slot = ObjectAs<TIconButton>(FocusedControl());
+        if (!Slot || Slot->Tag < 1 || Slot->Tag > SlotCount) return;
+        Handled = true;
+        DeleteClick(Slot->Tag);
+        return;
+    }
+    int Place = 0;
+    if (Key >= vk::Digit1 && Key < vk::Digit1 + SlotsPerPage) Place = Key - vk::Digit1 + 1;
+    if (Key >= vk::Numpad1 && Key < vk::Numpad1 + SlotsPerPage) Place = Key - vk::Numpad1 + 1;
+    if (!Place) return;
+    Handled = true;
+    // A key held down starts the program once, as a click does.
+    if (Repeat || !PageControl1->ActivePage()) return;
+    ID1Click(ID[static_cast<size_t>(PageControl1->ActivePage()->PageIndex() * SlotsPerPage + Place)]);
+}
+
+void TForm1::SwitchPage(int Step) {
+    const int Count = PageControl1->PageCount();
+    if (Count == 0) return;
+    const int Current = PageControl1->ActivePage() ? PageControl1->ActivePage()->PageIndex() : 0;
+    const int Next = ((Current + Step) % Count + Count) % Count;
+    auto* Slot = ObjectAs<TIconButton>(FocusedControl());
+    PageControl1->SetActivePage(PageControl1->Pages(Next));
+    if (Slot && Slot->Tag >= 1 && Slot->Tag <= SlotCount)
+        ID[static_cast<size_t>(Next * SlotsPerPage + (Slot->Tag - 1) % SlotsPerPage + 1)]->SetFocus();
+}
+
+void TForm1::NameSlot(int Slot) {
+    const size_t N = static_cast<size_t>(Slot);
+    TIconButton* B = ID[N];
+    std::wstring Name = SlotHint[N].Wide();
+    if (SlotState[N] == 1 && Name.empty()) {
+        const std::wstring Path = SlotPath[N].Wide();
+        const size_t Sep = Path.find_last_of(L"\\:");
+        Name = Sep == std::wstring::npos ? Path : Path.substr(Sep + 1);
+    }
+    B->AccessibleName = SlotState[N] == 1 ? Name
+                                          : (SlotState[N] == 0 ? L"未登録 " : L"無効 ") + AnsiToWide(IntToStr(Slot));
+    B->AccessibleUnavailable = SlotState[N] != 0 && SlotState[N] != 1;
+    B->AccessibleChanged();
+}
+
 void TForm1::ID1Click(TObject* Sender) {
+    // Keys and screen readers reach here too: behind a modal window, as for a
+    // click, nothing happens.
+    if (!AcceptsInput()) return;
     auto* Button = ObjectAs<TIconButton>(Sender);
     if (!Button) return;
     int N = Button->Tag;
@@ -294,15 +391,18 @@ void TForm1::ID1Click(TObject* Sender) {
     }
 }
 
-void TForm1::RegisterSlot(TIconButton* Button, const AnsiString& F) {
+void TForm1::RegisterSlot(TIconButton* Button, const std::wstring& F) {
     const int N = Button->Tag;
+    const TText Path = PathText(F);
+    const TText Hint = DisplayName(Path);
     TIcon Icon;
-    Icon.ExtractFrom(ResolveProgram(F).Path, 0, Button->IconImageSize());
-    Button->Hint = DisplayName(F);
+    Icon.ExtractFrom(ResolveProgram(Path).Path, 0, Button->IconImageSize());
+    Button->Hint = Hint.Wide();
     Button->SetIcon(&Icon);
-    SlotPath[N] = F;
+    SlotPath[N] = Path;
     SlotState[N] = 1;
-    SlotHint[N] = Button->Hint;
+    SlotHint[N] = Hint;
+    NameSlot(N);
 }
 
 void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files) {
@@ -314,16 +414,13 @@ void TForm1::IDDropFiles(TObject* Sender, const std::vector<std::wstring>& Files
     // dropped files included: the slot must not change under the dialog.
     if (!AcceptsInput()) return;
     if (SlotState[N] == 1) {
-        std::vector<AnsiString> Arguments;
-        // A path the code page cannot hold raises before anything starts.
-        for (const std::wstring& F : Files) Arguments.push_back(AnsiPath(F));
-        StartSlot(N, Arguments);
+        StartSlot(N, Files);
     } else if (SlotState[N] == 0) {
         for (const std::wstring& F : Files) {
             const std::wstring Target = EndsWithNoCase(F, L".lnk") ? ShortcutTarget(F) : F;
             // The program that a click will start must be there, not its 32-bit namesake.
             if (!EndsWithNoCase(Target, L".exe") || !IsExistingFile(NativePath(Target))) continue;
-            RegisterSlot(Button, AnsiPath(Target));
+            RegisterSlot(Button, Target);
             return;
         }
     }
@@ -336,13 +433,30 @@ void TForm1::DeleteClick(int Slot) {
     ID[Slot]->SetIcon(nullptr);
     ID[Slot]->Hint.clear();
     SlotState[Slot] = 0;
-    SlotPath[Slot].clear();
-    SlotHint[Slot].clear();
+    SlotPath[Slot] = TText();
+    SlotHint[Slot] = TText();
     SlotProps[Slot] = TSlotProperties();
+    NameSlot(Slot);
+}
+
+void TForm1::SetSlot(int Slot, const TText& Path, const TText& Hint, const TSlotProperties& Properties) {
+    SlotPath[Slot] = Path;
+    SlotHint[Slot] = Hint;
+    SlotProps[Slot] = Properties;
+    SlotState[Slot] = 1;
+    ShowSlot(Slot);
+    NameSlot(Slot);
+}
+
+void TForm1::StartSlot(int Slot, const std::vector<std::wstring>& Dropped) {
+    const TSlotProperties& P = SlotProps[Slot];
+    const std::wstring Refusal =
+        StartProgram(ResolveProgram(P.Reference.Empty() ? SlotPath[Slot] : P.Reference), Dropped, P.Launch());
+    if (!Refusal.empty()) Application->MessageBox(Refusal, L"起動できません", mb::IconError);
 }
 
 void TForm1::PropertyClick(int Slot) {
-    if (SlotState[Slot] != 1) return;
+    if (SlotState[Slot] != 1 || !AcceptsInput()) return;
     if (!PropDlg) Application->CreateForm(PropDlg);
     PropDlg->Execute(Slot);
 }
@@ -361,15 +475,13 @@ void TForm1::Help1Click(TObject*) {
     // open-file dialog moves that while the user browses: the help files ship
     // beside the program, so name them there. The quit request at the end uses
     // the same name.
-    AnsiString Exe = ExeFileName();
-    size_t Dir = LastDelimiter("\\:", Exe);
-    const AnsiString Folder = Dir == AnsiString::npos ? AnsiString() : Exe.substr(0, Dir + 1);
+    const std::wstring Folder = LauncherFolder();
     // Where Windows has no WinHelp viewer, the same topics open as a page.
     if (!TApplication::HasWinHelp()) {
-        Application->ShowHelpPage(AnsiToWide(Folder + "quonta.html"));
+        Application->ShowHelpPage(Folder + L"quonta.html");
         return;
     }
-    Application->HelpFile = Folder + "quonta.hlp";
+    Application->HelpFile = Folder + L"quonta.hlp";
     Application->HelpCommand(help::Contents, 0);
 }
 

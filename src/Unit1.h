@@ -15,17 +15,21 @@
 #include "Menus.h"
 
 constexpr int SlotCount = 15;
+constexpr int SlotsPerPage = 5;
 
-// What a slot keeps besides its path and name, set in the properties dialog;
+// What a slot keeps besides its path and name, set in its properties dialog;
 // the defaults (empty, 0) start the program as a plain click always has.
 struct TSlotProperties {
     // The path as the user keeps it when it is relative or holds %NAME%; the
     // slot's Path then holds what it resolved to, for an older launcher.
-    AnsiString Reference;
-    AnsiString Arguments;
-    AnsiString Folder;
+    TText Reference;
+    TText Arguments;
+    TText Folder;
     int32_t Show = ssNormal;
     int32_t RunAs = 0;
+    // Another file's icon, and its index there; none: the program's own.
+    TText IconFile;
+    int32_t IconIndex = 0;
 
     TLaunchOptions Launch() const;
 };
@@ -58,6 +62,14 @@ public:
 
     void FormCreate(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
+    // Keys anywhere in the window: Tab and Shift+Tab through the tab row and
+    // the slots of the page showing; 1 to 5 (top row or keypad) click that
+    // slot of the page; Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and
+    // Ctrl+PageUp switch pages.
+    void FormShortCut(uint16_t Key, TShiftState Shift, bool Repeat, bool& Handled);
+    // A slot as a screen reader announces it: by its program's name,
+    // "未登録 N" when empty, "無効 N" (and unavailable) when inert.
+    void NameSlot(int Slot);
     void ID1Click(TObject* Sender);
     // Files dropped onto a slot button: an empty slot takes the first program
     // (or shortcut to one) among them, a registered one starts its program
@@ -74,23 +86,37 @@ public:
     void Exit1Click(TObject* Sender);
 
     int32_t SlotStateOf(int Slot) const { return SlotState[static_cast<size_t>(Slot)]; }
-    const AnsiString& SlotPathOf(int Slot) const { return SlotPath[static_cast<size_t>(Slot)]; }
-    const AnsiString& SlotHintOf(int Slot) const { return SlotHint[static_cast<size_t>(Slot)]; }
+    const TText& SlotPathOf(int Slot) const { return SlotPath[static_cast<size_t>(Slot)]; }
+    const TText& SlotHintOf(int Slot) const { return SlotHint[static_cast<size_t>(Slot)]; }
     const TSlotProperties& SlotPropertiesOf(int Slot) const { return SlotProps[static_cast<size_t>(Slot)]; }
     // The properties dialog's OK: the slot's path, name and properties at once.
-    void SetSlot(int Slot, const AnsiString& Path, const AnsiString& Hint, const TSlotProperties& Properties);
+    void SetSlot(int Slot, const TText& Path, const TText& Hint, const TSlotProperties& Properties);
 
 private:
     void LoadState();
     void ShowSlot(int Slot);
-    void RegisterSlot(TIconButton* Button, const AnsiString& Path);
+    // Shows the page Step pages on, round at either end; a slot with the
+    // focus hands it to the slot in its place on that page.
+    void SwitchPage(int Step);
+    void RegisterSlot(TIconButton* Button, const std::wstring& Path);
     // The slot's program started with its properties and Dropped after them;
     // what stops the start is shown.
-    void StartSlot(int Slot, const std::vector<AnsiString>& Dropped);
+    void StartSlot(int Slot, const std::vector<std::wstring>& Dropped);
+
+    // Texts of the slots: bytes as the settings file gave them, or whole as
+    // the system gave them (Texts.h).
+    using TSlotTexts = std::array<TText, SlotCount + 1>;
+    // Each of the slot table's texts with the section that keeps it, in the
+    // order a slot's keys are written.
+    struct TSlotTextField {
+        const char* Section;
+        TSlotTexts TForm1::*Values;
+    };
+    static const TSlotTextField SlotTextFields[2];
 
     std::array<int32_t, SlotCount + 1> SlotState{};
-    std::array<AnsiString, SlotCount + 1> SlotPath;
-    std::array<AnsiString, SlotCount + 1> SlotHint;
+    TSlotTexts SlotPath;
+    TSlotTexts SlotHint;
     std::array<TSlotProperties, SlotCount + 1> SlotProps;
 };
 

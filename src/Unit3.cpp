@@ -42,16 +42,20 @@ TFormSet::TFormSet(TComponent* AOwner) : TForm(AOwner, L"TFormSet") {
     IconResource = L"TABSETICON";
 
     GroupBox1 = Place(*this, new TGroupBox(this), Layout, "GroupBox1");
+    // Each label is put in right before its edit, so its window stacks there:
+    // the system's screen-reader support names an edit after the label above
+    // it in that order; our own edits name themselves after it.
     TLabel** Labels[] = {&Label1, &Label2, &Label3};
+    TEdit** Edits[] = {&Edit1, &Edit2, &Edit3};
     const char* LabelNames[] = {"Label1", "Label2", "Label3"};
+    const char* EditNames[] = {"Edit1", "Edit2", "Edit3"};
     for (int I = 0; I < 3; ++I) {
         TLabel* L = Place(*this, new TLabel(this), Layout, LabelNames[I]);
         SetDefaultFont(*L, LabelFontHeight);
         *Labels[I] = L;
+        *Edits[I] = Place(*this, new TEdit(this), Layout, EditNames[I]);
+        (*Edits[I])->AccessibleLabel = L;
     }
-    Edit1 = Place(*this, new TEdit(this), Layout, "Edit1");
-    Edit2 = Place(*this, new TEdit(this), Layout, "Edit2");
-    Edit3 = Place(*this, new TEdit(this), Layout, "Edit3");
     GroupBox2 = Place(*this, new TGroupBox(this), Layout, "GroupBox2");
     TabCon = Place(*this, new TTabControl(this), Layout, "TabCon");
     TabCon->Tabs = {L"Ｔａｂ　１", L"Ｔａｂ　２", L"Ｔａｂ　３"};
@@ -77,9 +81,9 @@ TFormSet::TFormSet(TComponent* AOwner) : TForm(AOwner, L"TFormSet") {
 }
 
 void TFormSet::FormCreate(TObject*) {
-    Edit1->SetText(Form1->TabSheet1->Caption());
-    Edit2->SetText(Form1->TabSheet2->Caption());
-    Edit3->SetText(Form1->TabSheet3->Caption());
+    Edit1->SetText(Form1->TabSheet1->CaptionText());
+    Edit2->SetText(Form1->TabSheet2->CaptionText());
+    Edit3->SetText(Form1->TabSheet3->CaptionText());
     TabCon->SetTabPosition(Form1->PageControl1->TabPosition());
     if (TabCon->TabPosition() == tpBottom) {
         RadioButton1->SetChecked(false);
@@ -97,9 +101,9 @@ void TFormSet::RadioButton2Click(TObject*) { TabCon->SetTabPosition(tpBottom); }
 void TFormSet::BitBtn2Click(TObject*) { Close(); }
 
 void TFormSet::BitBtn1Click(TObject*) {
-    Form1->TabSheet1->SetCaption(Edit1->Text());
-    Form1->TabSheet2->SetCaption(Edit2->Text());
-    Form1->TabSheet3->SetCaption(Edit3->Text());
+    Form1->TabSheet1->SetCaptionText(Edit1->Text());
+    Form1->TabSheet2->SetCaptionText(Edit2->Text());
+    Form1->TabSheet3->SetCaptionText(Edit3->Text());
     Form1->PageControl1->SetTabPosition(TabCon->TabPosition());
     Close();
 }

@@ -1,10 +1,12 @@
 // The slot properties dialog: a slot's name, program, arguments, working
-// folder, window size and run as administrator.
+// folder, window size, run as administrator and icon.
 #pragma once
 
 #include "Buttons.h"
 #include "Forms.h"
+#include "IconBtn.h"
 #include "StdCtrls.h"
+#include "Unit1.h"
 
 class TPropDlg : public TForm {
 public:
@@ -26,6 +28,10 @@ public:
     TRadioButton* MinRadio;
     TRadioButton* MaxRadio;
     TCheckBox* AdminCheck;
+    TLabel* Label5;
+    TIconButton* IconView;
+    TButton* IconBtn;
+    TButton* IconResetBtn;
     TBitBtn* BitBtn1;
     TBitBtn* BitBtn2;
 
@@ -34,13 +40,20 @@ public:
 
     void BrowseBtnClick(TObject* Sender);
     void FolderBtnClick(TObject* Sender);
+    void IconBtnClick(TObject* Sender);
+    void IconResetBtnClick(TObject* Sender);
     void BitBtn1Click(TObject* Sender);
     void BitBtn2Click(TObject* Sender);
 
 private:
     // The program as the slot would start it: the text of PathEdit resolved.
-    AnsiString ProgramPath() const;
+    std::wstring ProgramPath() const;
+    // Shows the icon the slot would show: the chosen one, else the program's.
+    void ShowIcon();
+
     int FSlot = 0;
+    TText FIconFile;
+    int32_t FIconIndex = 0;
 };
 
 extern TPropDlg* PropDlg;

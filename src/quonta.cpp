@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "Forms.h"
+#include "Instance.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -17,14 +18,20 @@ void __verbose_terminate_handler() { std::abort(); }
 }  // namespace __gnu_cxx
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // A second copy for the same settings file brings the first forward and
+    // ends here, before anything reads or writes the file.
+    std::wstring Instance;
+    if (!ClaimSettingsFile(Instance)) return 0;
     TApplication App;
     try {
         Application->Initialize();
         Application->SetTitle(L"Quonta");
         Application->CreateForm(Form1);
+        WinApi::MarkInstanceWindow(Form1->Handle(), Instance, true);
         Application->CreateForm(AboutBox);
         Application->CreateForm(FormSet);
         Application->Run();
+        WinApi::MarkInstanceWindow(Form1->Handle(), Instance, false);
     } catch (...) {
         // A window that cannot be made ends the program, but with its reason
         // in the application's error box rather than a silent abort.

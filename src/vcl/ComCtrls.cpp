@@ -76,7 +76,7 @@ void TPageControl::CreateWnd() {
     TWinControl::CreateWnd();
     ScaleTabPadding(*this, true);
     for (size_t I = 0; I < FPages.size(); ++I)
-        WinApi::TabInsertItem(Handle(), static_cast<int>(I), AnsiToWide(FPages[I]->Caption()));
+        WinApi::TabInsertItem(Handle(), static_cast<int>(I), FPages[I]->CaptionW());
     for (size_t I = 0; I < FPages.size(); ++I) WinApi::SetControlId(FPages[I]->Handle(), static_cast<int>(I) + 1);
     ShowActivePage();
 }
@@ -84,7 +84,7 @@ void TPageControl::CreateWnd() {
 void TPageControl::InsertPage(TTabSheet* Page) {
     FPages.push_back(Page);
     if (HandleAllocated())
-        WinApi::TabInsertItem(Handle(), static_cast<int>(FPages.size()) - 1, AnsiToWide(Page->Caption()));
+        WinApi::TabInsertItem(Handle(), static_cast<int>(FPages.size()) - 1, Page->CaptionW());
     if (!FActivePage) SetActivePage(Page);
 }
 
@@ -94,7 +94,7 @@ void TPageControl::RemovePage(TTabSheet* Page) {
 }
 
 void TPageControl::UpdateTab(TTabSheet* Page) {
-    if (HandleAllocated()) WinApi::TabSetItemText(Handle(), Page->PageIndex(), AnsiToWide(Page->Caption()));
+    if (HandleAllocated()) WinApi::TabSetItemText(Handle(), Page->PageIndex(), Page->CaptionW());
 }
 
 void TPageControl::SetActivePage(TTabSheet* Page) {

@@ -84,6 +84,14 @@ void ReadKeyboardState(uint8_t (&State)[256]) { WinApi::GetKeyboardState(State);
 
 int16_t KeyState(int VirtualKey) { return WinApi::GetKeyState(VirtualKey); }
 
+TShiftState KeyShiftState() {
+    TShiftState S;
+    if (KeyState(vk::Shift) < 0) S.Include(ssShift);
+    if (KeyState(vk::Control) < 0) S.Include(ssCtrl);
+    if (KeyState(vk::Menu) < 0) S.Include(ssAlt);
+    return S;
+}
+
 void UpdateControlUnderPointer() {
     TControl* Found = nullptr;
     try {
@@ -262,26 +270,14 @@ void TControl::SetTabStop(bool Value) {
     TabStopChanged();
 }
 
-void TControl::SetCaption(const AnsiString& Value) {
-    if (!FCaptionIsWide && Value == FCaption) return;
+void TControl::SetCaptionText(const TText& Value) {
+    if (Value == FCaption) return;
     FCaption = Value;
-    FCaptionW.clear();
-    FCaptionIsWide = false;
     CaptionChanged();
 }
-
-void TControl::SetCaptionW(const std::wstring& Value) {
-    if (FCaptionIsWide && Value == FCaptionW) return;
-    FCaptionW = Value;
-    FCaption = WideToAnsi(Value);
-    FCaptionIsWide = true;
-    CaptionChanged();
-}
-
-std::wstring TControl::CaptionW() const { return FCaptionIsWide ? FCaptionW : AnsiToWide(FCaption); }
 
 void TControl::SetName(const AnsiString& Value) {
-    if ((FControlStyle & csSetCaption) && !FCaptionIsWide && FCaption == Name) SetCaption(Value);
+    if ((FControlStyle & csSetCaption) && !FCaption.IsWide() && FCaption.Ansi() == Name) SetCaption(Value);
     Name = Value;
 }
 

@@ -16,6 +16,7 @@
 #include "Events.h"
 #include "Graphics.h"
 #include "Scaling.h"
+#include "Texts.h"
 #include "Types.h"
 
 class TControl;
@@ -93,6 +94,8 @@ TPoint MouseCursorPos();
 void ReadKeyboardState(uint8_t (&State)[256]);
 // Negative while the key is down.
 int16_t KeyState(int VirtualKey);
+// Shift, Ctrl and Alt as they are held with the key message in hand.
+TShiftState KeyShiftState();
 
 class TControl : public TComponent {
 public:
@@ -128,8 +131,8 @@ public:
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor Value) { FCursor = Value; }
 
-    // The tooltip text, ANSI data; plain store.
-    AnsiString Hint;
+    // The tooltip text, whole; plain store.
+    std::wstring Hint;
     int HelpContext = 0;
     // With ParentShowHint the parent's setting counts; setting ShowHint
     // switches ParentShowHint off.
@@ -171,10 +174,10 @@ public:
     bool ParentFont() const { return FParentFont; }
     void SetParentFont(bool Value);
 
-    // The place among its siblings that Tab visits it in: lower first, and
-    // -1 (none given) after those, in the order the controls were put in.
-    // Of two with the same place, the one given it later goes first, as it
-    // would push the other back.
+    // The place among its siblings that Tab visits it in: lower first. Of
+    // two with the same place, the one given it later goes first, as it
+    // would push the other back. A control with none (-1), which takes no
+    // focus, keeps its place beside the next control put in after it.
     int TabOrder() const { return FTabOrder; }
     // When the tab order was last set, for the tie above; 0 for never.
     uint32_t TabOrderStamp() const { return FTabOrderStamp; }
@@ -183,13 +186,17 @@ public:
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool Value);
 
-    // Caption as data: the bytes given, returned unchanged, shown converted from
-    // the ANSI code page. SetCaptionW gives a fixed text of the program itself.
-    const AnsiString& Caption() const { return FCaption; }
-    void SetCaption(const AnsiString& Value);
-    void SetCaptionW(const std::wstring& Value);
+    // Caption as data: bytes given are returned unchanged and shown converted
+    // from the ANSI code page; wide text (a fixed text of the program, or what
+    // the user typed) is kept whole, and Caption gives its ANSI form.
+    const AnsiString& Caption() const { return FCaption.Ansi(); }
+    void SetCaption(const AnsiString& Value) { SetCaptionText(TText::FromAnsi(Value)); }
+    void SetCaptionW(const std::wstring& Value) { SetCaptionText(TText::FromWide(Value)); }
+    const TText& CaptionText() const { return FCaption; }
+    // A caption equal to the one there changes nothing.
+    void SetCaptionText(const TText& Value);
     // The text as the window shows it.
-    std::wstring CaptionW() const;
+    std::wstring CaptionW() const { return FCaption.Wide(); }
 
     // The parent's font has changed: a control with ParentFont takes it.
     void TakeParentFont();
@@ -278,9 +285,7 @@ private:
     int FTabOrder = -1;
     uint32_t FTabOrderStamp = 0;
     bool FTabStop = false;
-    AnsiString FCaption;
-    std::wstring FCaptionW;
-    bool FCaptionIsWide = false;
+    TText FCaption;
     bool FLeftPressed = false;
     bool FClickBegun = false;
     bool FTakingParentFont = false;
@@ -328,7 +333,8 @@ public:
     virtual void SetPlacement(const TWindowPlacement& Value);
     // The windowed children in the order Tab visits them (see TabOrder); their
     // windows are made and stacked in this order, which is the order the
-    // system's dialog navigation follows.
+    // system's dialog navigation follows. A child without a place in it (-1)
+    // comes right before the next child put in after it that has one.
     std::vector<TWinControl*> TabList() const;
 
     void SetParent(TWinControl* AParent) override;
@@ -346,6 +352,11 @@ public:
     TNotifyEvent OnExit;
 
 protected:
+    // A key going down (Repeat: held, and the system repeating it) or up
+    // while the control has the focus. Setting Key to 0 keeps the window's
+    // default handling from it.
+    virtual void KeyDown(uint16_t& Key, TShiftState Shift, bool Repeat);
+    virtual void KeyUp(uint16_t& Key, TShiftState Shift);
     virtual void CreateParams(TCreateParams& Params);
     // Makes the window, then the windows of the child controls.
     virtual void CreateWnd();

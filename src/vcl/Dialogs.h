@@ -16,14 +16,16 @@ public:
     // "description|pattern" pairs; a fixed text of the program.
     std::wstring Filter;
     TOpenOptions Options = ofHideReadOnly;
-    // The full path chosen last, offered again at the next Execute.
-    AnsiString FileName;
+    // The full path chosen last, whole, offered again at the next Execute.
+    std::wstring FileName;
 
     // Shows the dialog modally, belonging to the window of the form that owns
-    // this component; true and FileName set when the user confirms. A chosen
-    // name that the ANSI code page cannot hold raises EUnrepresentablePath
-    // (ShellFiles.h) and leaves FileName as it was.
+    // this component; true and FileName set when the user confirms.
     bool Execute();
     // The same, belonging to ParentWnd (none: to no window).
     bool Execute(TWindowHandle ParentWnd);
 };
+
+// The system's icon picker, belonging to ParentWnd, opened on File's icons
+// with Index chosen; true with the file and index the user confirmed.
+bool PickIcon(TWindowHandle ParentWnd, std::wstring& File, int& Index);

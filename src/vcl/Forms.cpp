@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include <algorithm>
+
 #include "FormsApi.h"
 #include "ShellFiles.h"
 #include "StdCtrlsApi.h"
@@ -11,6 +13,15 @@ TApplication* Application = nullptr;
 namespace {
 
 int LowWord(uintptr_t W) { return static_cast<int>(W & 0xFFFF); }
+
+// The tab stops of Parent's tree that show and take input, in tab order.
+void CollectTabStops(const TWinControl* Parent, std::vector<TWinControl*>& Out) {
+    for (TWinControl* C : Parent->TabList()) {
+        if (!C->Visible() || !C->Enabled()) continue;
+        if (C->TabStop()) Out.push_back(C);
+        CollectTabStops(C, Out);
+    }
+}
 
 // Asks C and then its windowed children, depth first, until one answers.
 bool AskForDialogCommand(TWinControl* C, int Id) {
@@ -42,6 +53,7 @@ TForm::TForm(TComponent* AOwner, std::wstring ClassName)
     SetParentFont(false);
     SetOwnScaler(&FScaler);
     SetDefaultFont(*this);
+    if (!WinApi::KeyboardCuesAlwaysShown()) FUIState = uis::HideFocus | uis::HideAccel;
 }
 
 TForm::~TForm() = default;
@@ -124,6 +136,7 @@ void TForm::CreateParams(TCreateParams& Params) {
 
 void TForm::CreateWnd() {
     TWinControl::CreateWnd();
+    if (DisableIme) WinApi::DisableIme(Handle());
     // The window is on a monitor now; a change of resolution sets the icons.
     if (!SyncScale()) SetWindowIcons();
 }
@@ -194,10 +207,85 @@ void TForm::Close() {
     }
 }
 
+bool TForm::PreProcessMessage(void* Msg) {
+    const auto* M = static_cast<const TQueuedMessage*>(Msg);
+    if (M->Message != wm::KeyDown && M->Message != wm::SysKeyDown) return WinApi::IsDialogMessage(Handle(), Msg);
+    const TWindowHandle Before = WinApi::GetFocus();
+    const bool Handled = ShortCut(static_cast<uint16_t>(M->WParam), KeyShiftState(), (M->LParam & KeyWasDown) != 0) ||
+                         WinApi::IsDialogMessage(Handle(), Msg);
+    // A key that moved the focus shows the tooltip of the control it reached:
+    // the keyboard's user learns what a slot holds without the pointer. A key
+    // that opened a window and came back to the same control shows nothing.
+    const TWindowHandle After = WinApi::GetFocus();
+    if (After != Before && Application) Application->ShowKeyHint(FromHandle(After));
+    return Handled;
+}
+
+bool TForm::ShortCut(uint16_t Key, TShiftState Shift, bool Repeat) {
+    if (FUIState & (uis::HideFocus | uis::HideAccel)) ChangeUIState(uis::Clear, uis::HideFocus | uis::HideAccel);
+    bool Handled = false;
+    if (!OnShortCut) return false;
+    // Called from the message loop, where no window procedure catches.
+    try {
+        OnShortCut(Key, Shift, Repeat, Handled);
+    } catch (...) {
+        HandleException();
+        return true;
+    }
+    return Handled;
+}
+
+// WM_CHANGEUISTATE: the system's default then tells the whole tree
+// (WM_UPDATEUISTATE); the form's own state changes here in any case.
+void TForm::ChangeUIState(unsigned Action, unsigned Cues) {
+    Perform(wm::ChangeUIState, (static_cast<uintptr_t>(Cues) << 16) | Action);
+}
+
+void TForm::SelectNext(bool Forward) {
+    std::vector<TWinControl*> Stops;
+    CollectTabStops(this, Stops);
+    if (Stops.empty()) return;
+    const auto At = std::find(Stops.begin(), Stops.end(), FocusedControl());
+    size_t Next;
+    if (At == Stops.end())
+        Next = Forward ? 0 : Stops.size() - 1;
+    else if (Forward)
+        Next = (static_cast<size_t>(At - Stops.begin()) + 1) % Stops.size();
+    else
+        Next = (static_cast<size_t>(At - Stops.begin()) + Stops.size() - 1) % Stops.size();
+    Stops[Next]->SetFocus();
+}
+
+TWinControl* TForm::FocusedControl() const {
+    TWinControl* C = FromHandle(WinApi::GetFocus());
+    return C && C != this && ContainsControl(C) ? C : nullptr;
+}
+
 void TForm::WndProc(TMessage& Message) {
     switch (Message.Msg) {
         case wm::Close:
             Close();
+            return;
+        case wm::QueryUIState:
+            Message.Result = static_cast<intptr_t>(FUIState);
+            return;
+        case wm::ChangeUIState:
+        case wm::UpdateUIState: {
+            const unsigned Action = static_cast<unsigned>(LowWord(Message.WParam));
+            const unsigned Cues = static_cast<unsigned>((Message.WParam >> 16) & (uis::HideFocus | uis::HideAccel));
+            const unsigned Before = FUIState;
+            if (Action == uis::Set || (Action == uis::Initialize && !WinApi::KeyboardCuesAlwaysShown()))
+                FUIState |= Cues;
+            else if (Action == uis::Clear || Action == uis::Initialize)
+                FUIState &= ~Cues;
+            DefaultHandler(Message);
+            if (FUIState != Before)
+                if (TWinControl* C = FocusedControl()) C->Invalidate();
+            return;
+        }
+        case CM_BRINGTOFRONT:
+            if (Application && Application->MainForm() == this) Application->BringToFront();
+            Message.Result = 0;
             return;
         case wm::Command:
             // Enter and Esc in a form come as IDOK and IDCANCEL from no control.
@@ -209,6 +297,7 @@ void TForm::WndProc(TMessage& Message) {
             break;
         case wm::Activate:
             if (LowWord(Message.WParam) == 0) {
+                if (Application) Application->ShowKeyHint(nullptr);
                 // Deactivated: remember where the focus was, to put it back.
                 const TWindowHandle Focus = WinApi::GetFocus();
                 TWinControl* C = FromHandle(Focus);
@@ -254,7 +343,7 @@ void TForm::WndProc(TMessage& Message) {
         case wm::Notify:
             if (WinApi::AnswerToolTipText(Message, [](TWindowHandle Tool) {
                     TWinControl* C = TWinControl::FromHandle(Tool);
-                    return C ? AnsiToWide(C->Hint) : std::wstring();
+                    return C ? C->Hint : std::wstring();
                 }))
                 return;
             break;
@@ -334,13 +423,25 @@ void TApplication::ModalLoop(const TEvent<bool()>& Done) {
             const TWindowHandle Root = WinApi::MessageRootWindow(Msg);
             if (!Root) return false;
             for (TForm* F : FForms)
-                if (F->HandleAllocated() && F->Handle() == Root) return WinApi::IsDialogMessage(Root, Msg);
+                if (F->HandleAllocated() && F->Handle() == Root) return F->PreProcessMessage(Msg);
             return false;
         });
     if (!Running) FTerminated = true;
 }
 
-void TApplication::Idle() { UpdateControlUnderPointer(); }
+void TApplication::Idle() {
+    TControl* Before = ControlUnderPointer();
+    UpdateControlUnderPointer();
+    // The pointer takes over from the keyboard: its own tooltip shows now.
+    if (FHintControl && ControlUnderPointer() != Before) ShowKeyHint(nullptr);
+}
+
+void TApplication::BringToFront() {
+    if (!FMainForm || !FMainForm->HandleAllocated()) return;
+    const TWindowHandle Main = FMainForm->Handle();
+    WinApi::RestoreIfMinimized(Main);
+    WinApi::BringToFront(WinApi::InputWindowOf(Main));
+}
 
 void TApplication::ShowException(const Exception& E) { MessageBox(E.Message(), FTitle, mb::IconError); }
 
@@ -395,7 +496,20 @@ void TApplication::RegisterHints(TWinControl* Root) {
     // the form itself below the tooltip and not topmost.
     if (!FToolTip) FToolTip = WinApi::CreateToolTip(Handle());
     AddHintTools(FToolTip, Root->Handle(), Root);
+    FHintRoot = Root;
     ScaleHints(Root->Scaler());
+}
+
+void TApplication::ShowKeyHint(TWinControl* Control) {
+    if (FHintControl && FHintRoot->HandleAllocated() && FHintControl->HandleAllocated())
+        WinApi::ToolTipTrack(FToolTip, FHintRoot->Handle(), FHintControl->Handle(), false, {});
+    FHintControl = nullptr;
+    if (!FHintRoot || !Control || !Control->ShowHint() || Control->Hint.empty() || !FHintRoot->ContainsControl(Control))
+        return;
+    // Where the pointer resting on the control would put it: just below.
+    const TPoint At = Control->ClientToScreen({0, Control->Height() + Control->Scaler().Scale(2)});
+    WinApi::ToolTipTrack(FToolTip, FHintRoot->Handle(), Control->Handle(), true, At);
+    FHintControl = Control;
 }
 
 void TApplication::ScaleHints(const TScaler& Scaler) {

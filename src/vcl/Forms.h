@@ -17,6 +17,9 @@ using TBorderIcons = uint8_t;  // an or of TBorderIcon
 enum TPosition : uint8_t { poDesigned, poScreenCenter };
 
 using TCloseQueryEvent = TEvent<void(TObject* Sender, bool& CanClose)>;
+// A key going down anywhere in a form, before its focused control hears of
+// it; a handler that takes the key sets Handled.
+using TShortCutEvent = TEvent<void(uint16_t Key, TShiftState Shift, bool Repeat, bool& Handled)>;
 
 constexpr int mrNone = 0;
 constexpr int mrOk = 1;
@@ -47,8 +50,14 @@ public:
     // The window's icon from the program's resources, both sizes; wins over Icon.
     std::wstring IconResource;
 
+    // Keys arrive as keys with a Japanese input method switched on (never as
+    // VK_PROCESSKEY): the form's windows take no input method. Set before the
+    // window is made.
+    bool DisableIme = false;
+
     TNotifyEvent OnCreate;
     TCloseQueryEvent OnCloseQuery;
+    TShortCutEvent OnShortCut;
 
     // Runs OnCreate; the application calls it once the constructor is done.
     void DoCreate();
@@ -70,6 +79,25 @@ public:
     void Close();
     bool CloseQuery();
 
+    // The keyboard cues (uis::HideFocus, uis::HideAccel) the form hides: all
+    // until the keyboard is first used in it, as Windows does, unless the
+    // system shows them always. Wine keeps no such state for a window.
+    unsigned UIState() const { return FUIState; }
+    // A key going down in the form, before the control with the focus hears
+    // of it: the keyboard cues show, and OnShortCut may take the key; true
+    // when it did.
+    bool ShortCut(uint16_t Key, TShiftState Shift, bool Repeat);
+    // What the message loop does with each message for the form's windows:
+    // keys first to ShortCut, then the keyboard handling of dialogs.
+    bool PreProcessMessage(void* Msg);
+    // Moves the focus to the next (or previous) control that Tab visits: the
+    // tab stops that show and take input, depth first through every child in
+    // tab order, round at the end. The system's dialog navigation passes
+    // over the children of a control that is itself a tab stop.
+    void SelectNext(bool Forward);
+    // The windowed control that has the focus, when it lies in the form.
+    TWinControl* FocusedControl() const;
+
     void WndProc(TMessage& Message) override;
     // Also takes the resolution of the monitor the placement puts it on.
     void SetPlacement(const TWindowPlacement& Value) override;
@@ -79,6 +107,7 @@ protected:
     void CreateWnd() override;
 
 private:
+    void ChangeUIState(unsigned Action, unsigned Cues);
     // Takes its window's resolution when it differs from the form's; true then.
     bool SyncScale();
     void SetWindowIcons();
@@ -87,6 +116,7 @@ private:
     // The form's resolution: the system's until the window exists, then that
     // of the monitor the window is on.
     TScaler FScaler;
+    unsigned FUIState = 0;
     std::unique_ptr<TIcon> FIcon;
     bool FModal = false;
     bool FShownOnce = false;
@@ -130,10 +160,11 @@ public:
     // The form whose window is the active one, or none.
     TForm* ActiveForm() const;
 
-    // WinHelp's file. HelpCommand asks WinHelp about it (help::Contents ...);
-    // once it has, the application sends WinHelp's quit request for it when it
-    // ends, and only then.
-    AnsiString HelpFile;
+    // WinHelp's file, whole: the program's folder may lie beyond the ANSI code
+    // page. HelpCommand asks WinHelp about it (help::Contents ...); once it
+    // has, the application sends WinHelp's quit request for it when it ends,
+    // and only then.
+    std::wstring HelpFile;
     void HelpCommand(unsigned Command, uintptr_t Data);
     // False on Windows 10 and later, which ship no WinHelp viewer at all.
     static bool HasWinHelp();
@@ -150,6 +181,15 @@ public:
     // The tooltip that shows the Hint of controls with ShowHint set, in the
     // resolution of the form the controls are on.
     void RegisterHints(TWinControl* Root);
+    // Shows Control's tooltip just below it, as the pointer resting on it
+    // would, for a control the keyboard reached; hides the one shown before.
+    // None (or a control with no tooltip) only hides.
+    void ShowKeyHint(TWinControl* Control);
+    TWinControl* KeyHintControl() const { return FHintControl; }
+
+    // Restores the main form if minimised and brings forward the window that
+    // takes the user's input: the main form, or the modal window over it.
+    void BringToFront();
     void ScaleHints(const TScaler& Scaler);
 
     // Takes a form constructed elsewhere into the application's list.
@@ -161,6 +201,8 @@ private:
     std::wstring FTitle;
     TWindowHandle FHandle = nullptr;
     TWindowHandle FToolTip = nullptr;
+    TWinControl* FHintRoot = nullptr;
+    TWinControl* FHintControl = nullptr;
     TForm* FMainForm = nullptr;
     std::vector<TForm*> FForms;
     bool FTerminated = false;

@@ -37,6 +37,19 @@ bool IsWindowEnabled(TWindowHandle Wnd);
 bool IsWindowVisible(TWindowHandle Wnd);
 // Width and height of the primary screen.
 TPoint ScreenSize();
+// Restores a minimised window; any other stays as it is.
+void RestoreIfMinimized(TWindowHandle Wnd);
+// The window of Main's program that takes the user's input: Main when it is
+// enabled, else the modal window it owns that was active last.
+TWindowHandle InputWindowOf(TWindowHandle Main);
+
+// Whether the system shows keyboard cues (focus rectangles, underlined
+// access keys) always, rather than from the first key a window gets on
+// (SPI_GETKEYBOARDCUES).
+bool KeyboardCuesAlwaysShown();
+// Keeps the input method away from a window and all its children: keys reach
+// them as keys, never as VK_PROCESSKEY.
+void DisableIme(TWindowHandle Wnd);
 
 // The system tab control under a page control.
 void TabInsertItem(TWindowHandle Tab, int Index, const std::wstring& Text);
@@ -71,7 +84,7 @@ bool IsDialogMessage(TWindowHandle Dialog, void* Msg);
 // The top-level window that a queued message's window belongs to, or none.
 TWindowHandle MessageRootWindow(void* Msg);
 void PostQuitMessage();
-void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintptr_t Data);
+void WinHelp(TWindowHandle Wnd, const std::wstring& File, unsigned Command, uintptr_t Data);
 // GetVersionExW. The program's manifest declares Windows 10, so that Windows 10
 // and 11 report 10.0 rather than the 6.2 of programs that declare nothing.
 TWindowsVersion WindowsVersion();
@@ -89,15 +102,18 @@ void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool);
 // If Message is the tooltip's request for a tool's text, answers it with
 // TextOf(tool window) and returns true.
 bool AnswerToolTipText(TMessage& Message, const TEvent<std::wstring(TWindowHandle Tool)>& TextOf);
+// Shows a tool's tip with its top-left corner at At on the screen, whatever
+// the pointer does (Show), or hides it and gives the tool back to the pointer.
+void ToolTipTrack(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool, bool Show, TPoint At);
 
 // The first Japanese font the system has of the family, or Fallback's family
 // when it lacks Family; empty when it has neither.
 std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset);
 
 // Shell: the icon with that index in a program or icon file, or none. At
-// Size 0 ExtractIconA gives it at the system's large icon size (LargeIconSize
+// Size 0 ExtractIconW gives it at the system's large icon size (LargeIconSize
 // at 96 dots per inch); at another size the file's image of that size, else
 // the next larger one, else its largest (ChooseIconImage), at its own size.
-TIconHandle ExtractIcon(const std::string& File, unsigned Index, int Size = 0);
+TIconHandle ExtractIcon(const std::wstring& File, unsigned Index, int Size = 0);
 
 }  // namespace WinApi

@@ -129,7 +129,7 @@ void TIcon::Assign(const TIcon* Source) {
     TIconHandle Copy = Source && Source->FHandle ? WinApi::CopyIcon(Source->FHandle) : nullptr;
     if (FHandle) WinApi::DestroyIcon(FHandle);
     FHandle = Copy;
-    FFile = Source ? Source->FFile : AnsiString();
+    FFile = Source ? Source->FFile : std::wstring();
     FIndex = Source ? Source->FIndex : 0;
     FSize = Source ? Source->FSize : 0;
 }
@@ -148,7 +148,7 @@ TIconHandle TIcon::ReleaseHandle() {
     return H;
 }
 
-void TIcon::ExtractFrom(const AnsiString& File, unsigned Index, int Size) {
+void TIcon::ExtractFrom(const std::wstring& File, unsigned Index, int Size) {
     SetHandle(WinApi::ExtractIcon(File, Index, Size));
     FFile = File;
     FIndex = Index;
@@ -157,7 +157,7 @@ void TIcon::ExtractFrom(const AnsiString& File, unsigned Index, int Size) {
 
 void TIcon::Reload(int Size) {
     if (FFile.empty() || Size == FSize) return;
-    const AnsiString File = FFile;
+    const std::wstring File = FFile;
     ExtractFrom(File, FIndex, Size);
 }
 

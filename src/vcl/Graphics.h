@@ -97,8 +97,8 @@ public:
     // Copies Source's image (none makes this icon empty). Source keeps its own
     // and may be freed at once; a source whose handle is no icon leaves this empty.
     void Assign(const TIcon* Source);
-    // Takes ownership of a native icon, as ExtractIconA returns it. A handle
-    // that is not an icon (ExtractIconA's 1 for "no icons") is not kept.
+    // Takes ownership of a native icon, as ExtractIconW returns it. A handle
+    // that is not an icon (ExtractIconW's 1 for "no icons") is not kept.
     void SetHandle(TIconHandle Value);
     // Gives up the handle without destroying it.
     TIconHandle ReleaseHandle();
@@ -107,7 +107,7 @@ public:
     // gives the system's large icon; another size takes the file's image of
     // that size or the next larger one, else its largest. The icon remembers
     // where it came from, so that Reload can take it again.
-    void ExtractFrom(const AnsiString& File, unsigned Index, int Size = 0);
+    void ExtractFrom(const std::wstring& File, unsigned Index, int Size = 0);
     // The same icon of the same file for another size; an icon that came from
     // no file, or already has that size, stays as it is.
     void Reload(int Size);
@@ -116,7 +116,7 @@ public:
 
 private:
     TIconHandle FHandle = nullptr;
-    AnsiString FFile;
+    std::wstring FFile;
     unsigned FIndex = 0;
     int FSize = 0;
 };

@@ -8,7 +8,7 @@ namespace {
 // The profile functions take C strings: whatever follows a NUL never arrives.
 AnsiString AsCString(const AnsiString& S) { return S.substr(0, S.find('\0')); }
 
-std::wstring Refusal(const AnsiString& Path) { return AnsiToWide(Path) + L" に書き込めません"; }
+std::wstring Refusal(const TText& Path) { return Path.Wide() + L" に書き込めません"; }
 
 bool IsHexDigit(char C, uint32_t& Digit) {
     if (C >= '0' && C <= '9') {
@@ -70,20 +70,32 @@ AnsiString IniSingleLine(const AnsiString& Text) {
     return S;
 }
 
-AnsiString IniNewFilePath(const AnsiString& Path) { return Path + ".tmp~"; }
+TText IniNewFilePath(const TText& Path) {
+    if (!Path.IsWide()) return TText::FromAnsi(Path.Ansi() + ".tmp~");
+    return TText::FromWide(Path.Wide() + L".tmp~", Path.Ansi() + ".tmp~");
+}
 
-AnsiString TIniFile::ReadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default) const {
+TIniFile::TIniFile(const TText& Path) : FPath(Path), FByName(ProfileNames(Path)) {}
+
+bool ProfileNames(const TText& Path) {
+    return !Path.IsWide() || (Path.Ansi().find('\0') == AnsiString::npos && AnsiToWide(Path.Ansi()) == Path.Wide());
+}
+
+AnsiString TIniFile::ReadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default,
+                                size_t BufferSize) const {
     // The platform hands a value over as a C string: a NUL byte ends it.
     if (FUpdating || FReading)
-        return AsCString(
-            IniReadString(FText, AsCString(Section), AsCString(Ident), AsCString(Default), IniReadBufferSize));
-    return ReadProfileString(Section, Ident, Default);
+        return AsCString(IniReadString(FText, AsCString(Section), AsCString(Ident), AsCString(Default), BufferSize));
+    if (FByName) return ReadProfileString(Section, Ident, Default, BufferSize);
+    std::string Text;
+    if (IniLoadFile(FPath, Text) != TIniLoad::Loaded) Text.clear();
+    return AsCString(IniReadString(Text, AsCString(Section), AsCString(Ident), AsCString(Default), BufferSize));
 }
 
 void TIniFile::BeginRead() {
     if (FUpdating) return;
     FText.clear();
-    if (IniLoadFile(AsCString(FFileName), FText) != TIniLoad::Loaded) FText.clear();
+    if (IniLoadFile(FPath, FText) != TIniLoad::Loaded) FText.clear();
     static const char* const Marks[] = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
     for (const char* Mark : Marks)
         if (FText.compare(0, std::char_traits<char>::length(Mark), Mark) == 0) {
@@ -103,30 +115,60 @@ void TIniFile::EndRead() {
 void TIniFile::WriteString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value) {
     // An empty path names no file of ours; the platform would look for one in
     // the Windows directory.
-    if (FFileName.empty() || (FUpdating && FUnreadable)) throw Exception(Refusal(FFileName));
+    if (FPath.Empty() || (FUpdating && FUnreadable)) throw Exception(Refusal(FPath));
+    const TIniEntry Entry = {AsCString(IniSingleLine(Section)), AsCString(IniSingleLine(Ident)),
+                             AsCString(IniSingleLine(Value))};
     if (FUpdating) {
-        FLast = {AsCString(IniSingleLine(Section)), AsCString(IniSingleLine(Ident)), AsCString(IniSingleLine(Value))};
+        FLast = Entry;
         FText = IniStoreValue(FText, FLast.Section, FLast.Key, FLast.Value);
         FChanged = true;
         return;
     }
-    if (!StoreString(IniSingleLine(Section), IniSingleLine(Ident), IniSingleLine(Value)))
-        throw Exception(Refusal(FFileName));
+    const bool Stored = FByName ? StoreString(Entry.Section, Entry.Key, Entry.Value) : EditWhole(Entry, false);
+    if (!Stored) throw Exception(Refusal(FPath));
 }
 
 void TIniFile::DeleteKey(const AnsiString& Section, const AnsiString& Ident) {
-    if (!FUpdating || FUnreadable) throw Exception(Refusal(FFileName));
-    std::string Text = IniDeleteValue(FText, AsCString(IniSingleLine(Section)), AsCString(IniSingleLine(Ident)));
-    if (Text.size() == FText.size()) return;
-    FText.swap(Text);
-    FChanged = true;
+    if (FPath.Empty()) return;
+    if (FUpdating && FUnreadable) throw Exception(Refusal(FPath));
+    const AnsiString S = AsCString(IniSingleLine(Section)), K = AsCString(IniSingleLine(Ident));
+    if (FUpdating) {
+        std::string Text = IniDeleteValue(FText, S, K);
+        if (Text == FText) return;
+        FText.swap(Text);
+        FChanged = true;
+        // The last write is stored once more at the end: not one taken out since.
+        AnsiString Value;
+        if (!FLast.Section.empty() && !IniFindValue(FText, FLast.Section, FLast.Key, Value)) FLast = TIniEntry();
+        return;
+    }
+    const bool Removed = FByName ? RemoveString(S, K) : EditWhole({S, K, AnsiString()}, true);
+    if (!Removed) throw Exception(Refusal(FPath));
+}
+
+bool TIniFile::EditWhole(const TIniEntry& Entry, bool Removal) {
+    std::string Text;
+    if (IniLoadFile(FPath, Text) == TIniLoad::Failed) return false;
+    const std::string New = Removal ? IniDeleteValue(Text, Entry.Section, Entry.Key)
+                                    : IniStoreValue(Text, Entry.Section, Entry.Key, Entry.Value);
+    // A removal of what is not there makes no file and touches none.
+    if (Removal && New == Text) return true;
+    switch (IniReplaceFile(FPath, New, TIniEntry())) {
+    case TIniReplace::Replaced:
+        return true;
+    case TIniReplace::NoRoom:
+        return IniRewriteInPlace(FPath, New, TIniEntry());
+    case TIniReplace::Failed:
+        break;
+    }
+    return false;
 }
 
 void TIniFile::BeginUpdate() {
     FReading = false;
     FText.clear();
     FChanged = false;
-    FUnreadable = !FFileName.empty() && IniLoadFile(AsCString(FFileName), FText) == TIniLoad::Failed;
+    FUnreadable = !FPath.Empty() && IniLoadFile(FPath, FText) == TIniLoad::Failed;
     if (FUnreadable) FText.clear();
     FUpdating = true;
 }
@@ -147,7 +189,7 @@ void TIniFile::EndUpdate() {
     const TIniEntry Last = FLast;
     CancelUpdate();
     if (!Changed) return;
-    const AnsiString Path = AsCString(FFileName);
+    const TText& Path = FPath;
     bool Written = false;
     switch (IniReplaceFile(Path, Text, Last)) {
     case TIniReplace::Replaced:
@@ -161,7 +203,7 @@ void TIniFile::EndUpdate() {
     case TIniReplace::Failed:
         break;
     }
-    if (!Written) throw Exception(Refusal(FFileName));
+    if (!Written) throw Exception(Refusal(FPath));
 }
 
 int32_t TIniFile::ReadInteger(const AnsiString& Section, const AnsiString& Ident, int32_t Default) const {

@@ -6,6 +6,10 @@
 #include <string>
 
 #include "Classes.h"
+#include "Texts.h"
+
+// Size of the buffer the string read fills, terminating NUL included.
+constexpr unsigned IniReadBufferSize = 1024;
 
 // One value written: the last of a batch, which the replacement hands to the
 // platform's own write function once more (see IniReplaceFile).
@@ -15,23 +19,33 @@ struct TIniEntry {
     AnsiString Value;
 };
 
+// Whether the private-profile functions, which take ANSI names, can name the
+// file at Path: its ANSI form names the same file.
+bool ProfileNames(const TText& Path);
+
 class TIniFile : public TObject {
 public:
-    // Only remembers the path; no file is opened or created here.
-    explicit TIniFile(const AnsiString& FileName) : FFileName(FileName) {}
+    // Only remembers the path; no file is opened or created here. A path that
+    // the ANSI code page cannot name (a folder beyond it) is read and written
+    // by our own INI engine through the wide file functions, by the same rules.
+    explicit TIniFile(const AnsiString& FileName) : TIniFile(TText::FromAnsi(FileName)) {}
+    explicit TIniFile(const TText& Path);
 
-    const AnsiString& FileName() const { return FFileName; }
+    // The path's ANSI form, and the path whole.
+    const AnsiString& FileName() const { return FPath.Ansi(); }
+    const TText& Path() const { return FPath; }
 
-    // The value of Ident in Section, at most 1023 bytes; Default when the file,
-    // the section or the key is absent. A key present with nothing after "="
-    // yields the empty text.
-    AnsiString ReadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default) const;
+    // The value of Ident in Section, at most BufferSize - 1 bytes; Default when
+    // the file, the section or the key is absent. A key present with nothing
+    // after "=" yields the empty text.
+    AnsiString ReadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default,
+                          size_t BufferSize = IniReadBufferSize) const;
     // Raises Exception naming the path when the platform refuses the write.
     void WriteString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value);
-
-    // Removes Ident from Section, and the section's header once it holds
-    // nothing else (IniDeleteValue). Only within a batch (BeginUpdate), where
-    // the settings are saved; outside one it raises.
+    // Takes Ident out of Section, and the section out of the file when no
+    // entry is left in it; a key that is not there changes nothing, and no
+    // file is made. Raises Exception naming the path when the platform
+    // refuses the change.
     void DeleteKey(const AnsiString& Section, const AnsiString& Ident);
 
     int32_t ReadInteger(const AnsiString& Section, const AnsiString& Ident, int32_t Default) const;
@@ -64,10 +78,18 @@ public:
 private:
     // The platform's write of one value; false when it was refused.
     bool StoreString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value);
+    // The platform's removal of one key (see DeleteKey); false when refused.
+    bool RemoveString(const AnsiString& Section, const AnsiString& Ident);
     // The platform's read of one value (see ReadString).
-    AnsiString ReadProfileString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default) const;
+    AnsiString ReadProfileString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default,
+                                 size_t BufferSize) const;
+    // Where the profile functions cannot name the file (and on the host): the
+    // whole file with Entry stored, or taken out (Removal), by the engine, and
+    // put in place as a batch's end does. A removal of nothing writes nothing.
+    bool EditWhole(const TIniEntry& Entry, bool Removal);
 
-    AnsiString FFileName;
+    TText FPath;
+    bool FByName;  // the profile functions can name the file
     bool FUpdating = false;
     bool FReading = false;
     bool FUnreadable = false;  // the batch found the file but could not read it
@@ -78,7 +100,7 @@ private:
 
 // The whole file's bytes, as a batch starts from them.
 enum class TIniLoad { Loaded, Missing, Failed };
-TIniLoad IniLoadFile(const AnsiString& Path, std::string& Text);
+TIniLoad IniLoadFile(const TText& Path, std::string& Text);
 
 // How a file replaced through a new file beside it came off.
 enum class TIniReplace {
@@ -92,18 +114,19 @@ enum class TIniReplace {
 // file afresh in a form of their own (Wine's), the file thus takes that form,
 // exactly as the writes one by one would have left it; where they edit in
 // place (Windows), nothing changes.
-TIniReplace IniReplaceFile(const AnsiString& Path, const std::string& Text, const TIniEntry& Last);
+// A Last without a section (a batch that only took keys out), or a path the
+// profile functions cannot name, is not stored again: the file keeps the
+// engine's form.
+TIniReplace IniReplaceFile(const TText& Path, const std::string& Text, const TIniEntry& Last);
 // The fallback: the existing file's bytes overwritten where they lie, then
 // Last stored again as above.
-bool IniRewriteInPlace(const AnsiString& Path, const std::string& Text, const TIniEntry& Last);
+bool IniRewriteInPlace(const TText& Path, const std::string& Text, const TIniEntry& Last);
 
 // The name of the new file a replacement writes before it renames it: beside
 // the settings file, and never read as settings. One left behind by a program
 // that was killed is simply written over by the next replacement.
-AnsiString IniNewFilePath(const AnsiString& Path);
-
-// Size of the buffer the string read fills, terminating NUL included.
-constexpr unsigned IniReadBufferSize = 1024;
+TText IniNewFilePath(const TText& Path);
+inline AnsiString IniNewFilePath(const AnsiString& Path) { return IniNewFilePath(TText::FromAnsi(Path)).Ansi(); }
 
 // The integer rules of the accessor: leading spaces, then an optional sign and
 // decimal digits that fit 32 bits signed, or "$" and hexadecimal digits that fit

@@ -219,27 +219,39 @@ std::string IniStoreValue(const std::string& Text, const AnsiString& SectionName
 std::string IniDeleteValue(const std::string& Text, const AnsiString& SectionName, const AnsiString& KeyName) {
     const AnsiString Section = TrimName(SectionName);
     const AnsiString Key = TrimName(KeyName);
-    size_t HeaderAt = std::string::npos;  // where the section's header line starts
-    size_t EntryAt = std::string::npos, EntryNext = 0;
-    bool Others = false;  // the section holds a line besides the entry and blanks
-    size_t Pos = 0;
-    for (; Pos < Text.size();) {
-        const Line L = LineAt(Text, Pos);
-        const Parsed P = ParseLine(Text, L);
-        if (P.What == Parsed::Header) {
-            if (HeaderAt != std::string::npos) break;
-            if (SameName(Text, P.NameBegin, P.NameEnd, Section)) HeaderAt = L.Begin;
-        } else if (HeaderAt != std::string::npos && P.What != Parsed::Blank) {
-            if (EntryAt == std::string::npos && P.What == Parsed::Entry && SameName(Text, P.NameBegin, P.NameEnd, Key)) {
-                EntryAt = L.Begin;
-                EntryNext = L.Next;
-            } else {
-                Others = true;
-            }
-        }
+    bool InSection = false;
+    size_t HeaderAt = 0, SectionEnd = Text.size();
+    size_t EntryAt = std::string::npos, EntryEnd = 0;
+    size_t OtherEntries = 0;
+    for (size_t Pos = 0; Pos < Text.size();) {
+        const size_t LineStart = Pos;
+        Line L = LineAt(Text, Pos);
         Pos = L.Next;
+        Parsed P = ParseLine(Text, L);
+        if (P.What == Parsed::Header) {
+            if (InSection) {
+                SectionEnd = LineStart;
+                break;
+            }
+            if (SameName(Text, P.NameBegin, P.NameEnd, Section)) {
+                InSection = true;
+                HeaderAt = LineStart;
+            }
+            continue;
+        }
+        if (!InSection || P.What != Parsed::Entry) continue;
+        if (EntryAt == std::string::npos && SameName(Text, P.NameBegin, P.NameEnd, Key)) {
+            EntryAt = LineStart;
+            EntryEnd = L.Next;
+        } else {
+            ++OtherEntries;
+        }
     }
     if (EntryAt == std::string::npos) return Text;
-    if (!Others) return Text.substr(0, HeaderAt) + Text.substr(Pos);
-    return Text.substr(0, EntryAt) + Text.substr(EntryNext);
+    std::string Out = Text;
+    if (OtherEntries == 0)
+        Out.erase(HeaderAt, SectionEnd - HeaderAt);
+    else
+        Out.erase(EntryAt, EntryEnd - EntryAt);
+    return Out;
 }

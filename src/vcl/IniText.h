@@ -34,9 +34,10 @@ AnsiString IniReadString(const std::string& Text, const AnsiString& Section, con
 std::string IniStoreValue(const std::string& Text, const AnsiString& Section, const AnsiString& Key,
                           const AnsiString& Value);
 
-// Text without the first entry of Key in the first section named Section,
-// and without that section's header and blank lines too once nothing else is
-// left in it. Text itself when there is no such entry.
+// Text without Key of Section: the line of its entry goes, its line end with
+// it; when that leaves the section without an entry, the section goes too,
+// its header and every line up to the next one. Without such an entry, Text
+// comes back as it is.
 std::string IniDeleteValue(const std::string& Text, const AnsiString& Section, const AnsiString& Key);
 
 // The first Max bytes of S at most, one fewer when the last of them would be

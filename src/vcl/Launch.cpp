@@ -13,37 +13,34 @@ bool IsSeparator(wchar_t C) { return C == L'\\' || C == L'/'; }
 // directory, which the open-file dialog moves. A folder (Always) hangs there
 // even as a bare name, which has no search of its own.
 std::wstring Anchored(const std::wstring& Path, bool Always = false) {
-    if (Path.empty() || IsSeparator(Path[0]) || Path[0] == L'"' || (Path.size() > 1 && Path[1] == L':'))
-        return Path;
-    size_t Start = 0;
+    if (Path.empty() || IsSeparator(Path[0]) || Path[0] == L'"' || (Path.size() > 1 && Path[1] == L':')) return Path;
     bool Folder = Always;
     for (wchar_t C : Path) Folder = Folder || IsSeparator(C);
     if (!Folder) return Path;
-    while (Path.compare(Start, 1, L".") == 0 && Path.size() > Start + 1 && IsSeparator(Path[Start + 1])) Start += 2;
-    return AnsiToWide(LauncherFolder()) + Path.substr(Start);
+    size_t Start = 0;
+    while (Path.size() > Start + 1 && Path[Start] == L'.' && IsSeparator(Path[Start + 1])) Start += 2;
+    return LauncherFolder() + Path.substr(Start);
+}
+
+std::wstring Expanded(const std::wstring& Text) {
+    return Text.find(L'%') == std::wstring::npos ? Text : ExpandEnvironment(Text);
 }
 }  // namespace
 
-AnsiString LauncherFolder() {
-    const AnsiString Exe = ExeFileName();
-    const size_t Dir = LastDelimiter("\\:", Exe);
-    return Dir == AnsiString::npos ? AnsiString() : Exe.substr(0, Dir + 1);
+std::wstring AbsoluteReference(const std::wstring& Reference) { return Anchored(Expanded(Reference)); }
+
+std::wstring LauncherFolder() {
+    const std::wstring Exe = ExeFileName();
+    const size_t Dir = Exe.find_last_of(L"\\:");
+    return Dir == std::wstring::npos ? std::wstring() : Exe.substr(0, Dir + 1);
 }
 
-AnsiString RelativeToLauncher(const AnsiString& Path) {
-    AnsiString Folder = LauncherFolder();
+std::wstring RelativeToLauncher(const std::wstring& Path) {
+    std::wstring Folder = LauncherFolder();
     if (Folder.size() < 2) return {};
     Folder.pop_back();
-    const size_t Inside = FolderPrefix(AnsiToWide(Path), AnsiToWide(Folder));
-    return Inside && Path.compare(0, 4, "\\\\?\\") != 0 ? ".\\" + Path.substr(Folder.size() + 1) : AnsiString();
-}
-
-AnsiString ExpandVariables(const AnsiString& Text) {
-    if (Text.find('%') == AnsiString::npos) return Text;
-    bool Lossy = false;
-    const AnsiString Out = WideToAnsi(ExpandEnvironment(AnsiToWide(Text)), &Lossy);
-    // A value the code page cannot hold would arrive with look-alikes in it.
-    return Lossy ? Text : Out;
+    const size_t Inside = FolderPrefix(Path, Folder);
+    return Inside && Path.compare(0, 4, L"\\\\?\\") != 0 ? L".\\" + Path.substr(Inside + 1) : std::wstring();
 }
 
 std::wstring NativePath(const std::wstring& Path) {
@@ -59,70 +56,63 @@ std::wstring NativePath(const std::wstring& Path) {
     return Missing(Native) ? Path : Native;
 }
 
-TProgramTarget ResolveProgram(const AnsiString& Reference) {
+TProgramTarget ResolveProgram(const TText& Reference) {
     TProgramTarget T;
-    T.Path = Reference;
-    if (Reference.empty()) return T;
-    const std::wstring Stored = AnsiToWide(Reference);
-    std::wstring Found = Stored;
-    bool Exists = false;
-    for (const std::wstring& Candidate : {Stored, ExpandEnvironment(Stored)}) {
-        const std::wstring Path = NativePath(Anchored(Candidate));
-        if (Missing(Path)) continue;
-        Found = Path;
-        Exists = true;
-        break;
+    const std::wstring Stored = Reference.Wide();
+    T.Path = Stored;
+    if (Stored.empty()) return T;
+    for (const std::wstring& Candidate : {Stored, Expanded(Stored)}) {
+        T.Path = NativePath(Anchored(Candidate));
+        if (!Missing(T.Path)) {
+            T.Exists = true;
+            return T;
+        }
     }
-    bool Lossy = false;
-    const AnsiString Path = Found == Stored ? Reference : WideToAnsi(Found, &Lossy);
-    if (!Lossy) T.Path = Path;
-    T.Exists = Exists && !Lossy;
+    // Nothing there: a command line written by hand, which starts as it stands.
+    T.Path = NativePath(Stored);
     return T;
 }
 
-TProcessStart ProcessStartOf(const TProgramTarget& Target, const std::vector<AnsiString>& Arguments,
+TProcessStart ProcessStartOf(const TProgramTarget& Target, const std::vector<std::wstring>& Arguments,
                              const TLaunchOptions& Options) {
     TProcessStart S;
     if (Target.Exists) S.ApplicationName = Target.Path;
-    AnsiString Own = ExpandVariables(Options.Arguments);
-    S.CommandLine = Target.Exists ? "\"" + Target.Path + "\"" : Target.Path;
-    if (!Own.empty()) S.CommandLine += " " + Own;
+    const std::wstring Own = Expanded(Options.Arguments);
+    S.CommandLine = Target.Exists ? L"\"" + Target.Path + L"\"" : Target.Path;
+    if (!Own.empty()) S.CommandLine += L" " + Own;
     S.CommandLine = WithArguments(S.CommandLine, Arguments);
-    if (!Options.Folder.empty()) {
-        bool Lossy = false;
-        const AnsiString Folder = WideToAnsi(Anchored(AnsiToWide(ExpandVariables(Options.Folder)), true), &Lossy);
-        S.Directory = Lossy ? Options.Folder : Folder;
-    }
+    if (!Options.Folder.empty()) S.Directory = Anchored(Expanded(Options.Folder), true);
     S.Show = Options.Show;
     S.Elevated = Options.RunAs;
     if (S.Elevated) {
-        // The shell takes the program and its arguments apart: the same arguments, unquoted program.
+        // The shell takes the program apart from its arguments: the same
+        // arguments, the program unquoted.
         S.ApplicationName = Target.Path;
         S.Parameters = WithArguments(Own, Arguments);
-        if (!S.Parameters.empty() && S.Parameters[0] == ' ') S.Parameters.erase(0, 1);
+        if (!S.Parameters.empty() && S.Parameters[0] == L' ') S.Parameters.erase(0, 1);
     }
     return S;
 }
 
-AnsiString WithArguments(const AnsiString& CommandLine, const std::vector<AnsiString>& Paths, size_t Limit) {
-    AnsiString Line = CommandLine;
-    for (const AnsiString& P : Paths) {
+std::wstring WithArguments(const std::wstring& CommandLine, const std::vector<std::wstring>& Paths, size_t Limit) {
+    std::wstring Line = CommandLine;
+    for (const std::wstring& P : Paths) {
         // A blank, two quotes, and the null that ends the whole.
         if (Line.size() + P.size() + 4 > Limit) continue;
-        Line += " \"";
+        Line += L" \"";
         Line += P;
-        Line += '"';
+        Line += L'"';
     }
     return Line;
 }
 
-std::wstring StartProgram(const TProgramTarget& Target, const std::vector<AnsiString>& Arguments,
+std::wstring StartProgram(const TProgramTarget& Target, const std::vector<std::wstring>& Arguments,
                           const TLaunchOptions& Options) {
     const TProcessStart S = ProcessStartOf(Target, Arguments, Options);
     if (S.CommandLine.size() + 1 > MaxCommandLine)
         return L"コマンドラインがシステムの上限を超えるため、起動できません。引数を短くしてください。";
-    if (!S.Directory.empty() && PathKind(AnsiToWide(S.Directory)) != TPathKind::Folder)
-        return L"作業フォルダーが見つかりません。\n" + AnsiToWide(S.Directory);
+    if (!S.Directory.empty() && PathKind(S.Directory) != TPathKind::Folder)
+        return L"作業フォルダーが見つかりません。\n\n" + S.Directory;
     WinApi::StartProcess(S);
     return {};
 }

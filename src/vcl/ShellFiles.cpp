@@ -17,16 +17,11 @@ std::wstring ShortcutTarget(const std::wstring& Link) {
     return Target;
 }
 
-AnsiString AnsiPath(const std::wstring& Path) {
-    bool Lossy = false;
-    AnsiString A = WideToAnsi(Path, &Lossy);
-    if (!Lossy) return A;
+TText PathText(const std::wstring& Path) {
+    AnsiString A;
+    if (FitsCodePage(Path, &A)) return TText::FromAnsi(A);
     const std::wstring Short = ShortPathName(Path);
-    if (!Short.empty()) {
-        A = WideToAnsi(Short, &Lossy);
-        if (!Lossy) return A;
-    }
-    throw EUnrepresentablePath(L"次のファイルは、名前にこのシステムの文字コードで表せない文字が含まれているため、"
-                               L"登録できません。\n\n" +
-                               Path);
+    AnsiString S;
+    if (!Short.empty() && FitsCodePage(Short, &S)) return TText::FromWide(Path, S);
+    return TText::FromWide(Path, A);
 }

@@ -1,6 +1,6 @@
 // Files that the shell hands the program (files dropped onto a window, the
-// targets of shortcuts) and the way their wide paths enter the ANSI code page
-// that the slot table, the settings file and the process start take. The
+// targets of shortcuts) and the way their wide paths are kept, whole, with
+// the ANSI form that the settings file's old keys take. The
 // Win32 backend asks the shell and the file system; the host backend answers
 // from what tests set (host/HostShellFiles.h).
 #pragma once
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes.h"
+#include "Texts.h"
 
 // The files of a drop (WM_DROPFILES' handle), in the order dropped; the drop
 // is released.
@@ -29,16 +30,9 @@ std::wstring ShellLinkPath(const std::wstring& Link);
 // empty where it keeps none (a file system without them, a missing file).
 std::wstring ShortPathName(const std::wstring& Path);
 
-// A path that the ANSI code page cannot hold; the message names it and says
-// why it is refused.
-class EUnrepresentablePath : public Exception {
-public:
-    using Exception::Exception;
-};
-
-// Path in the ANSI code page. A name with characters outside the code page
-// falls back to its short form, which names the same file in plain
-// characters; where there is none, or it is no better, raises
-// EUnrepresentablePath naming Path, since a lossy conversion would store "?"
-// and name some other file, or none.
-AnsiString AnsiPath(const std::wstring& Path);
+// A path as the program keeps it: the ANSI bytes where the code page holds
+// it, so that the settings file holds what it always did; otherwise whole,
+// with the best ANSI form there is for the file's old keys and older
+// readers: its short (8.3) form where that names it in the code page, else
+// the code page's own conversion.
+TText PathText(const std::wstring& Path);

@@ -1,5 +1,7 @@
 #include "StdCtrls.h"
 
+#include "Accessible.h"
+
 #include "StdCtrlsApi.h"
 #include "WinApi.h"
 #include "SysUtils.h"
@@ -109,16 +111,37 @@ void TCustomEdit::CreateWnd() {
     WinApi::EditRemoveLimit(Handle());
 }
 
-AnsiString TCustomEdit::Text() const {
-    if (HandleAllocated()) {
-        TWindowHandle H = const_cast<TCustomEdit*>(this)->Handle();
-        if (WinApi::EditModified(H)) return WideToAnsi(WinApi::GetWindowTextW(H));
+void TCustomEdit::WndProc(TMessage& Message) {
+    if (AccessibleLabel) {
+        if (Message.Msg == wm::GetObj && static_cast<int32_t>(Message.LParam) == acc::ObjIdClient) {
+            Message.Result = WinApi::AccessibleObject(Handle(), Message.WParam);
+            if (Message.Result) return;
+        } else if (Message.Msg == CM_GETACCESSIBLE) {
+            auto& Info = *reinterpret_cast<TAccessibleInfo*>(Message.LParam);
+            Info.Role = acc::RoleText;
+            Info.Name = AccessibleLabel->CaptionW();
+            Info.Value = WinApi::GetWindowTextW(Handle());
+            Info.State = acc::StateFocusable | (Focused() ? acc::StateFocused : 0);
+            Message.Result = 1;
+            return;
+        }
     }
-    return Caption();
+    TWinControl::WndProc(Message);
 }
 
-void TCustomEdit::SetText(const AnsiString& Value) {
-    SetCaption(Value);
+TText TCustomEdit::Text() const {
+    if (HandleAllocated()) {
+        // Typing, a screen reader, dictation or automation (WM_SETTEXT): text
+        // however it came differs from what the stored bytes show as; text
+        // that did not change gives back the bytes unchanged.
+        const std::wstring Shown = WinApi::GetWindowTextW(const_cast<TCustomEdit*>(this)->Handle());
+        if (Shown != CaptionW()) return TText::FromWide(Shown);
+    }
+    return CaptionText();
+}
+
+void TCustomEdit::SetText(const TText& Value) {
+    SetCaptionText(Value);
     // The stored caption may equal Value while the window holds what the user typed.
     if (HandleAllocated()) WinApi::EditSetText(Handle(), CaptionW());
 }

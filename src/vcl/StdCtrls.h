@@ -38,11 +38,16 @@ class TCustomEdit : public TWinControl {
 public:
     explicit TCustomEdit(TComponent* AOwner);
 
-    // The text as the user left it: what the window holds once the user has
-    // typed, the bytes given to SetText until then (so that text the ANSI
-    // code page cannot show survives untouched).
-    AnsiString Text() const;
-    void SetText(const AnsiString& Value);
+    // The text as the user left it: what the window holds, whole, once it
+    // differs from what the text given to SetText shows as; that text until
+    // then (so that bytes the ANSI code page cannot show survive untouched).
+    TText Text() const;
+    void SetText(const TText& Value);
+
+    // The label a screen reader names the edit after. Wine's standard object
+    // knows no superclassed edit, so an edit with a label answers for itself.
+    TLabel* AccessibleLabel = nullptr;
+    void WndProc(TMessage& Message) override;
 
 protected:
     void CreateParams(TCreateParams& Params) override;

@@ -15,10 +15,11 @@ namespace WinApi {
 constexpr uint32_t BM_GETCHECK_MSG = 0x00F0;
 constexpr uint32_t BM_SETCHECK_MSG = 0x00F1;
 constexpr uint32_t BM_SETSTYLE_MSG = 0x00F4;
-constexpr uint32_t EM_GETMODIFY_MSG = 0x00B8;
 constexpr uint32_t DM_GETDEFID_MSG = 0x0400;
 constexpr uint16_t BN_CLICKED_CODE = 0;
 constexpr uint16_t EN_CHANGE_CODE = 0x0300;
+constexpr intptr_t DLGC_WANTARROWS_CODE = 0x0001;
+constexpr intptr_t DLGC_WANTMESSAGE_CODE = 0x0004;
 constexpr intptr_t DLGC_BUTTON_CODE = 0x2000;
 constexpr intptr_t DLGC_DEFPUSHBUTTON_CODE = 0x0010;
 constexpr intptr_t DLGC_UNDEFPUSHBUTTON_CODE = 0x0020;
@@ -49,9 +50,7 @@ struct TDrawItemStruct {
 };
 
 std::wstring GetWindowTextW(TWindowHandle Wnd);
-// EM_GETMODIFY: the user has changed the text since it was last set.
-bool EditModified(TWindowHandle Wnd);
-// Sets an edit's text and clears its modified flag.
+// Sets an edit's text.
 void EditSetText(TWindowHandle Wnd, const std::wstring& Text);
 // EM_LIMITTEXT 0: as long as the system allows.
 void EditRemoveLimit(TWindowHandle Wnd);

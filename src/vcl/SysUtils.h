@@ -4,8 +4,9 @@
 
 #include "Classes.h"
 
-// Full path of the running executable (GetModuleFileNameA).
-AnsiString ExeFileName();
+// Full path of the running executable, whole (GetModuleFileNameW): its folder
+// may lie beyond the ANSI code page.
+std::wstring ExeFileName();
 
 // The Windows directory as GetWindowsDirectoryA returns it into a buffer of
 // BufferChars characters.

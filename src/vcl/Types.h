@@ -64,6 +64,7 @@ constexpr uint32_t CancelMode = 0x001F;
 constexpr uint32_t SetCursor = 0x0020;
 constexpr uint32_t DrawItem = 0x002B;
 constexpr uint32_t SetFont = 0x0030;
+constexpr uint32_t GetObj = 0x003D;  // WM_GETOBJECT; GetObject is a macro of <windows.h>
 constexpr uint32_t WindowPosChanged = 0x0047;
 constexpr uint32_t Notify = 0x004E;
 constexpr uint32_t ContextMenu = 0x007B;
@@ -77,6 +78,9 @@ constexpr uint32_t SysKeyDown = 0x0104;
 constexpr uint32_t SysKeyUp = 0x0105;
 constexpr uint32_t SysChar = 0x0106;
 constexpr uint32_t Command = 0x0111;
+constexpr uint32_t ChangeUIState = 0x0127;
+constexpr uint32_t UpdateUIState = 0x0128;
+constexpr uint32_t QueryUIState = 0x0129;
 constexpr uint32_t CtlColorMsgBox = 0x0132;
 constexpr uint32_t CtlColorEdit = 0x0133;
 constexpr uint32_t CtlColorListBox = 0x0134;
@@ -151,6 +155,15 @@ constexpr uint32_t CM_MOUSELEAVE = CM_BASE + 0x14;
 // controls in tab order; the first that answers nonzero (its default or its
 // cancel button) has pressed itself.
 constexpr uint32_t CM_DIALOGCOMMAND = CM_BASE + 0x30;
+// What a screen reader asks of a control: LParam is a TAccessibleInfo to fill
+// (Accessible.h); nonzero when the control answered.
+constexpr uint32_t CM_GETACCESSIBLE = CM_BASE + 0x40;
+// Posted by a screen reader's request for the default action, so that the
+// reader's call returns before whatever the action opens.
+constexpr uint32_t CM_ACCDEFAULTACTION = CM_BASE + 0x41;
+// Posted to the main form by a second copy of the program that found this one
+// holding its settings file: come to the front.
+constexpr uint32_t CM_BRINGTOFRONT = CM_BASE + 0x42;
 
 // Command identifiers of Enter and Esc in a dialog's WM_COMMAND.
 namespace id {
@@ -236,10 +249,46 @@ namespace vk {
 constexpr int LButton = 0x01;
 constexpr int RButton = 0x02;
 constexpr int MButton = 0x04;
+constexpr int Tab = 0x09;
+constexpr int Return = 0x0D;
 constexpr int Shift = 0x10;
 constexpr int Control = 0x11;
 constexpr int Menu = 0x12;
+constexpr int Space = 0x20;
+constexpr int Prior = 0x21;  // Page Up
+constexpr int Next = 0x22;   // Page Down
+constexpr int End = 0x23;
+constexpr int Home = 0x24;
+constexpr int Left = 0x25;
+constexpr int Up = 0x26;
+constexpr int Right = 0x27;
+constexpr int Down = 0x28;
+constexpr int Delete = 0x2E;
+constexpr int Digit1 = 0x31;  // '1'; the top row's digits are their characters
+constexpr int Numpad1 = 0x61;
 }  // namespace vk
+
+// A key message's LParam: bit 30 is set when the key was already down (auto-repeat).
+constexpr intptr_t KeyWasDown = 0x40000000;
+
+// The keyboard cues of a window (WM_*UISTATE): the action in the low word of
+// WParam (UIS_*), the cues it concerns in the high word (UISF_*).
+namespace uis {
+constexpr unsigned Set = 1;
+constexpr unsigned Clear = 2;
+constexpr unsigned Initialize = 3;
+constexpr unsigned HideFocus = 0x1;
+constexpr unsigned HideAccel = 0x2;
+}  // namespace uis
+
+// The head of a queued message (MSG), laid out as Windows lays it out:
+// WM_GETDLGCODE carries the message in question in its LParam.
+struct TQueuedMessage {
+    TWindowHandle Wnd;
+    uint32_t Message;
+    uintptr_t WParam;
+    intptr_t LParam;
+};
 
 // Where the pointer is over a window (HT*), and owner-drawn item kinds (ODT_*).
 constexpr intptr_t HtClient = 1;

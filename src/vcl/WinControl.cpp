@@ -80,11 +80,28 @@ bool TabsBefore(const TWinControl* A, const TWinControl* B) {
 }  // namespace
 
 std::vector<TWinControl*> TWinControl::TabList() const {
+    std::vector<TWinControl*> Placed;
+    for (TWinControl* C : FWinControls)
+        if (C->TabOrder() >= 0) Placed.push_back(C);
     // An insertion sort: stable, a few siblings at most, and far smaller in
     // the program than the library's stable sort.
-    std::vector<TWinControl*> List = FWinControls;
-    for (size_t I = 1; I < List.size(); ++I)
-        for (size_t J = I; J > 0 && TabsBefore(List[J], List[J - 1]); --J) std::swap(List[J], List[J - 1]);
+    for (size_t I = 1; I < Placed.size(); ++I)
+        for (size_t J = I; J > 0 && TabsBefore(Placed[J], Placed[J - 1]); --J) std::swap(Placed[J], Placed[J - 1]);
+    // The ones without a place go with the next one put in after them: a
+    // label stays right before the control it names, which is where the
+    // system's screen-reader support looks for a control's name.
+    std::vector<TWinControl*> List;
+    List.reserve(FWinControls.size());
+    const size_t Count = FWinControls.size();
+    for (size_t P = 0; P <= Placed.size(); ++P) {
+        // Where the one placed here was put in, or the end for the last run.
+        size_t At = Count;
+        if (P < Placed.size()) At = static_cast<size_t>(std::find(FWinControls.begin(), FWinControls.end(), Placed[P]) - FWinControls.begin());
+        size_t Run = At;
+        while (Run > 0 && FWinControls[Run - 1]->TabOrder() < 0) --Run;
+        for (size_t I = Run; I < At; ++I) List.push_back(FWinControls[I]);
+        if (P < Placed.size()) List.push_back(Placed[P]);
+    }
     return List;
 }
 
@@ -369,6 +386,26 @@ void TWinControl::WndProc(TMessage& Message) {
             DefaultHandler(Message);
             if (OnExit) OnExit(this);
             return;
+        case wm::KeyDown:
+        case wm::KeyUp: {
+            auto Key = static_cast<uint16_t>(Message.WParam);
+            if (Message.Msg == wm::KeyDown)
+                KeyDown(Key, KeyShiftState(), (Message.LParam & KeyWasDown) != 0);
+            else
+                KeyUp(Key, KeyShiftState());
+            if (Key == 0) {
+                Message.Result = 0;
+                return;
+            }
+            break;
+        }
+        case wm::QueryUIState:
+            // Wine's windows keep no keyboard cues of their own: the form holds them.
+            if (Parent()) {
+                Message.Result = Parent()->Perform(wm::QueryUIState);
+                return;
+            }
+            break;
         case wm::CaptureChanged:
             // Losing the capture to anyone else ends a press for good.
             if (reinterpret_cast<TWindowHandle>(Message.LParam) != FHandle) CancelLeftPress();
@@ -420,6 +457,10 @@ void TWinControl::WndProc(TMessage& Message) {
     }
     TControl::WndProc(Message);
 }
+
+void TWinControl::KeyDown(uint16_t&, TShiftState, bool) {}
+
+void TWinControl::KeyUp(uint16_t&, TShiftState) {}
 
 void TWinControl::DefaultHandler(TMessage& Message) {
     if (Message.Msg >= CN_BASE && Message.Msg < CN_BASE + 0x400) {

@@ -37,9 +37,9 @@ HWND VisibleMenu(DWORD ProcessId);
 // given, that text (UTF-16); nullptr when there is none.
 HWND FindChild(HWND Parent, const char* ClassName, const wchar_t* Text = nullptr);
 bool IsTopmost(HWND Wnd);
-
 // The text a control of the program holds now, asked of the control itself.
 std::wstring ControlText(HWND Wnd);
+
 bool Checked(HWND Button);
 // The window that has the keyboard focus in the thread of Wnd.
 HWND FocusIn(HWND Wnd);

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "Session.h"
+#include "Text.h"
 #include "UserInput.h"
 
 namespace {
@@ -28,6 +29,23 @@ std::string UnixPath(const std::wstring& Path) {
     return Out;
 }
 
+// The caption of the top-level window that holds the point on the Windows
+// side, in UTF-8; disabled windows (a main window behind its dialog) count.
+// Empty where none does.
+std::string CaptionAt(POINT At) {
+    for (HWND W = GetTopWindow(nullptr); W; W = GetWindow(W, GW_HWNDNEXT)) {
+        RECT R = {};
+        if (!IsWindowVisible(W) || !GetWindowRect(W, &R) || !PtInRect(&R, At)) continue;
+        char Class[32] = {};
+        GetClassNameA(W, Class, sizeof Class);
+        if (lstrcmpiA(Class, "tooltips_class32") == 0) continue;
+        wchar_t Text[256] = {};
+        GetWindowTextW(W, Text, 256);
+        return Utf8(Text);
+    }
+    return "";
+}
+
 }  // namespace
 
 bool DragSourceRunning() { return !DragFolder().empty(); }
@@ -48,6 +66,10 @@ POINT MiddleOf(HWND Wnd) {
     const std::string Folder = DragFolder();
     if (Folder.empty()) return ::testing::AssertionFailure() << "no drag source: QUONTA_DRAG_DIR is not set";
     std::string Request = std::to_string(At.x) + " " + std::to_string(At.y) + "\n";
+    // Wine moves its X windows after the Windows side has moved them (a dialog
+    // put aside a moment ago): the source waits until the window it finds
+    // under the point is the one the Windows side has there.
+    if (const std::string Caption = CaptionAt(At); !Caption.empty()) Request += "title:" + Caption + "\n";
     for (const std::wstring& F : Files) {
         const std::string Unix = UnixPath(F);
         if (Unix.empty()) return ::testing::AssertionFailure() << "no Unix path for " << Narrow(F);

@@ -38,6 +38,17 @@ void IniDoc::Set(const std::string& SectionName, const std::string& Key, const s
     Found->Entries.push_back({Key, Value, true});
 }
 
+void IniDoc::Remove(const std::string& SectionName, const std::string& Key) {
+    auto Found = std::find_if(FSections.begin(), FSections.end(),
+                              [&](const Section& S) { return !S.Name.empty() && S.Name == SectionName; });
+    if (Found == FSections.end()) return;
+    auto& Entries = Found->Entries;
+    const auto Gone = std::find_if(Entries.begin(), Entries.end(), [&](const Entry& E) { return E.HasValue && E.Key == Key; });
+    if (Gone == Entries.end()) return;
+    Entries.erase(Gone);
+    if (std::none_of(Entries.begin(), Entries.end(), [](const Entry& E) { return E.HasValue; })) FSections.erase(Found);
+}
+
 std::string IniDoc::Text() const {
     std::string Out;
     for (const Section& S : FSections) {
@@ -57,6 +68,34 @@ void PrintTo(const Placement& P, std::ostream* Out) {
          << "," << P.Y << " to " << P.XSize << "," << P.YSize;
 }
 
+std::string WholeValue(const std::wstring& Whole, const std::string& Ansi) {
+    auto Plain = [](unsigned C) {
+        return (C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') ||
+               (C && C < 0x80 && std::string("!$&()*+-./:<>?@\\^_`{|}~").find(static_cast<char>(C)) != std::string::npos);
+    };
+    std::string Out;
+    char Hex[8];
+    for (wchar_t W : Whole) {
+        const unsigned U = static_cast<unsigned>(W);
+        if (Plain(U))
+            Out += static_cast<char>(U);
+        else {
+            std::snprintf(Hex, sizeof Hex, U < 0x100 ? "%%%02X" : "%%u%04X", U);
+            Out += Hex;
+        }
+    }
+    Out += ',';
+    for (unsigned char B : Ansi) {
+        if (Plain(B))
+            Out += static_cast<char>(B);
+        else {
+            std::snprintf(Hex, sizeof Hex, "%%%02X", B);
+            Out += Hex;
+        }
+    }
+    return Out;
+}
+
 void ApplySave(IniDoc& Doc, const Placement& Window, const LauncherState& State) {
     const std::pair<const char*, int32_t> Keys[] = {
         {"Form.Flags", Window.Flags}, {"Form.Show", Window.Show}, {"Form.MaxX", Window.MaxX},
@@ -73,6 +112,15 @@ void ApplySave(IniDoc& Doc, const Placement& Window, const LauncherState& State)
         Doc.Set("Path", Key, Bracketed(State.Slots[Slot].Path));
         Doc.Set("Hint", Key, Bracketed(State.Slots[Slot].Hint));
     }
+    auto Whole = [&Doc](const char* Section, const std::string& Key, const std::string& Value) {
+        if (Value.empty())
+            Doc.Remove(Section, Key);
+        else
+            Doc.Set(Section, Key, Value);
+    };
+    for (int Tab = 0; Tab < 3; ++Tab) Whole("TabSettingW", "Tab" + std::to_string(Tab + 1), State.WholeTabs[Tab]);
+    for (int Slot = 1; Slot <= 15; ++Slot) Whole("PathW", std::to_string(Slot), State.WholePaths[Slot]);
+    for (int Slot = 1; Slot <= 15; ++Slot) Whole("HintW", std::to_string(Slot), State.WholeHints[Slot]);
 }
 
 std::string SlotSections(const LauncherState& State, int Last) {

@@ -19,6 +19,8 @@ public:
     explicit IniDoc(const std::string& Text);
 
     void Set(const std::string& Section, const std::string& Key, const std::string& Value);
+    // Takes the key out, and its section when no entry is left in it.
+    void Remove(const std::string& Section, const std::string& Key);
     std::string Text() const;
 
 private:
@@ -36,7 +38,7 @@ private:
 
 struct SlotRecord {
     int32_t State = 0;
-    std::string Path;
+    std::string Path;  // ANSI bytes, as the old keys hold them
     std::string Hint;
 };
 
@@ -49,6 +51,10 @@ void PrintTo(const Placement& P, std::ostream* Out);
 // Everything a save writes, in the values it writes them with.
 struct LauncherState {
     std::string Tabs[3] = {"1", "2", "3"};
+    // Where the code page lacks a character: the whole entries' values
+    // (WholeValue), "" for none; slots by number.
+    std::string WholeTabs[3];
+    std::string WholePaths[16], WholeHints[16];
     bool TabsAtBottom = false;
     SlotRecord Slots[16];  // indexed by slot number; 0 unused
 };
@@ -57,7 +63,13 @@ struct LauncherState {
 // to Last of State.
 std::string SlotSections(const LauncherState& State, int Last = 15);
 
-// Applies to Doc the 57 writes of one save, in the order the program makes them.
+// The value of a whole entry as the settings file keeps it: the text's UTF-16
+// units and the ANSI text of its old key, in printable ASCII (README).
+std::string WholeValue(const std::wstring& Whole, const std::string& Ansi);
+
+// Applies to Doc the 57 writes of one save, in the order the program makes
+// them, then its whole entries: written where the state has one, taken out
+// where it has none.
 void ApplySave(IniDoc& Doc, const Placement& Window, const LauncherState& State);
 
 // Byte-for-byte comparison that, on a mismatch, shows both files line by line

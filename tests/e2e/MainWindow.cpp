@@ -239,6 +239,23 @@ std::string MainWindow::TabCaption(int Index) const {
     return Text;
 }
 
+std::wstring MainWindow::TabCaptionW(int Index) const {
+    const size_t TextChars = 4096;
+    RemoteBlock Block(Process, sizeof(TCITEMW) + TextChars * sizeof(WCHAR));
+    if (!Block.Valid()) return L"(no remote memory)";
+    TCITEMW Item = {};
+    Item.mask = TCIF_TEXT;
+    Item.pszText = reinterpret_cast<LPWSTR>(Block.At(sizeof Item));
+    Item.cchTextMax = static_cast<int>(TextChars);
+    Block.Zero(sizeof Item, TextChars * sizeof(WCHAR));
+    Block.Write(0, &Item, sizeof Item);
+    if (!Send(PageControl, TCM_GETITEMW, static_cast<WPARAM>(Index), Block.Param())) return L"(TCM_GETITEMW failed)";
+    std::wstring Text(TextChars, L'\0');
+    Block.Read(sizeof Item, &Text[0], TextChars * sizeof(WCHAR));
+    Text.resize(Text.find(L'\0'));
+    return Text;
+}
+
 RECT MainWindow::TabRect(int Index) const {
     RECT R = {};
     RemoteBlock Block(Process, sizeof R);
@@ -343,6 +360,7 @@ BOOL CALLBACK CollectTooltips(HWND Wnd, LPARAM Param) {
             Block.Read(sizeof Info, &Text[0], TextChars * sizeof(WCHAR));
             Text.resize(Text.find(L'\0'));
             Out.Text[Slot] = Narrow(Text);
+            Out.WideText[Slot] = Text;
             ++Out.ToolsOfSlot[Slot];
         }
     }
@@ -350,6 +368,13 @@ BOOL CALLBACK CollectTooltips(HWND Wnd, LPARAM Param) {
 }
 
 bool HoverTooltip(const MainWindow& Window, int Slot, std::string& Text) {
+    std::wstring Wide;
+    const bool Shown = HoverTooltip(Window, Slot, Wide);
+    if (Shown) Text = Narrow(Wide);
+    return Shown;
+}
+
+bool HoverTooltip(const MainWindow& Window, int Slot, std::wstring& Text) {
     RECT R;
     GetWindowRect(Window.Buttons[Slot], &R);
     SetCursorPos((R.left + R.right) / 2, (R.top + R.bottom) / 2);
@@ -373,7 +398,7 @@ bool HoverTooltip(const MainWindow& Window, int Slot, std::string& Text) {
         SendMessageTimeoutW(Shown, WM_GETTEXT, Tip.size(), reinterpret_cast<LPARAM>(&Tip[0]), SMTO_NORMAL, ShortWait,
                             &Length);
         Tip.resize(Tip.find(L'\0'));
-        Text = Narrow(Tip);
+        Text = Tip;
     }
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     return Shown != nullptr;
@@ -431,6 +456,35 @@ Face Classify(const Capture& C, std::string& Why) {
     return ::testing::AssertionFailure() << "slot " << GetDlgCtrlID(Button) << " shows "
                                          << Names[static_cast<int>(Seen)] << ", not "
                                          << Names[static_cast<int>(Expected)] << ": " << Why;
+}
+
+::testing::AssertionResult ShowsFocusRectangle(HWND Button, bool Expected) {
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    const COLORREF ButtonFace = GetSysColor(COLOR_BTNFACE);
+    int Dotted = 0, Ring = 0;
+    bool Shown = !Expected;
+    WaitUntil(
+        [&] {
+            RECT R;
+            GetWindowRect(Button, &R);
+            const Capture C = CaptureScreen(R);
+            if (C.Width < 20 || C.Height < 20) return false;
+            // The dotted ring lies inside the bevels, a few pixels in: count
+            // the pixels off the face colour on the rings 2 to 6 pixels in.
+            Dotted = 0;
+            for (Ring = 2; Ring <= 6 && Dotted < C.Width / 2; ++Ring) {
+                Dotted = 0;
+                for (int I = Ring; I < C.Width - Ring; ++I)
+                    Dotted += (C.At(I, Ring) != ButtonFace) + (C.At(I, C.Height - 1 - Ring) != ButtonFace);
+            }
+            Shown = Dotted >= C.Width / 2;
+            return Shown == Expected;
+        },
+        5000);
+    if (Shown == Expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "slot " << GetDlgCtrlID(Button) << (Expected ? " shows no" : " shows a")
+                                         << " focus rectangle (" << Dotted << " pixels off the face colour on ring "
+                                         << Ring - 1 << ")";
 }
 
 ::testing::AssertionResult StartAndFind(QuontaSession& Run, MainWindow& Window) {

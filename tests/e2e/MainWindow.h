@@ -51,6 +51,7 @@ struct MainWindow {
     int TabCount() const;
     int SelectedTab() const;
     std::string TabCaption(int Index) const;  // as the tab row shows it
+    std::wstring TabCaptionW(int Index) const;  // the same, whole
     RECT TabRect(int Index) const;            // in the page control's client coordinates
     bool TabRowAtBottom() const;              // by the style bit and where the tabs lie
     // Clicks the tab and waits until its page is the one showing.
@@ -61,7 +62,8 @@ struct MainWindow {
 // owned by the form; reports tools that belong to no slot button.
 struct SlotTooltips {
     int ToolCount = 0;
-    std::string Text[16];
+    std::string Text[16];  // in ANSI bytes
+    std::wstring WideText[16];
     int ToolsOfSlot[16] = {};
 };
 ::testing::AssertionResult ReadTooltips(const MainWindow& Window, SlotTooltips& Out);
@@ -69,9 +71,13 @@ struct SlotTooltips {
 // Rests the pointer on the slot's button, as a user would, and returns the
 // text of the tooltip that shows, or false when none shows within the wait.
 bool HoverTooltip(const MainWindow& Window, int Slot, std::string& Text);
+bool HoverTooltip(const MainWindow& Window, int Slot, std::wstring& Text);
 
 enum class Face { Plain, Icon, Unknown };
 // Looks at the button's pixels on the screen: a plain raised face in the
 // button-face colour, or an icon drawn on it. Waits up to a few seconds for
 // the expected face, since painting follows a page switch asynchronously.
 ::testing::AssertionResult ShowsFace(HWND Button, Face Expected);
+// Looks at a plain button's pixels for the dotted focus rectangle inside its
+// bevels; waits a few seconds for the expected sight, as ShowsFace does.
+::testing::AssertionResult ShowsFocusRectangle(HWND Button, bool Expected);

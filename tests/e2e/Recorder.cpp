@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "Session.h"
+#include "Text.h"
 
 namespace {
 
@@ -34,6 +35,16 @@ int ChildCount(DWORD Parent) {
     const std::string Source = DriverFolder() + "recorder.exe";
     if (!CopyFileA(Source.c_str(), Path.c_str(), FALSE))
         return ::testing::AssertionFailure() << "cannot copy " << Source << " to " << Path << ", error "
+                                             << GetLastError();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult PlaceRecorder(const std::wstring& Path) {
+    for (size_t I = 3; I < Path.size(); ++I)
+        if (Path[I] == L'\\') CreateDirectoryW(Path.substr(0, I).c_str(), nullptr);
+    const std::string Source = DriverFolder() + "recorder.exe";
+    if (!CopyFileW(Wide(Source).c_str(), Path.c_str(), FALSE))
+        return ::testing::AssertionFailure() << "cannot copy " << Source << " to " << Utf8(Path) << ", error "
                                              << GetLastError();
     return ::testing::AssertionSuccess();
 }

@@ -14,6 +14,8 @@
 // A copy of recorder.exe (built next to the driver) at Path, its folder made
 // when missing.
 ::testing::AssertionResult PlaceRecorder(const std::string& Path);
+// The same at a path the ANSI code page may not hold.
+::testing::AssertionResult PlaceRecorder(const std::wstring& Path);
 
 // The log that every recorder started from now on writes to; the program under
 // test passes the variable naming it on to what it starts.

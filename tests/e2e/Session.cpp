@@ -1,11 +1,10 @@
 #include "Session.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "RealInput.h"
+#include "Text.h"
 
 std::string DriverFolder() {
     char Path[MAX_PATH];
@@ -19,7 +18,7 @@ namespace {
 std::string GQuontaPath;
 std::string GOtherQuontaPath;
 
-std::string NewFolder(const std::string& Tag, const std::string& Base) {
+std::string NewFolder(const std::string& Tag, const std::string& Base = "") {
     static int Counter = 0;
     char Temp[MAX_PATH];
     GetTempPathA(MAX_PATH, Temp);
@@ -32,22 +31,23 @@ std::string NewFolder(const std::string& Tag, const std::string& Base) {
     }
 }
 
-void RemoveTree(const std::string& Folder) {
-    WIN32_FIND_DATAA Found;
-    HANDLE Search = FindFirstFileA((Folder + "\\*").c_str(), &Found);
+// Whole names: a case may make folders the ANSI code page cannot name.
+void RemoveTree(const std::wstring& Folder) {
+    WIN32_FIND_DATAW Found;
+    HANDLE Search = FindFirstFileW((Folder + L"\\*").c_str(), &Found);
     if (Search != INVALID_HANDLE_VALUE) {
         do {
-            const std::string Name = Found.cFileName;
-            if (Name == "." || Name == "..") continue;
-            const std::string Path = Folder + "\\" + Name;
+            const std::wstring Name = Found.cFileName;
+            if (Name == L"." || Name == L"..") continue;
+            const std::wstring Path = Folder + L"\\" + Name;
             if (Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 RemoveTree(Path);
             else
-                DeleteFileA(Path.c_str());
-        } while (FindNextFileA(Search, &Found));
+                DeleteFileW(Path.c_str());
+        } while (FindNextFileW(Search, &Found));
         FindClose(Search);
     }
-    RemoveDirectoryA(Folder.c_str());
+    RemoveDirectoryW(Folder.c_str());
 }
 
 std::string ClassName(HWND Wnd) {
@@ -107,11 +107,32 @@ QuontaSession::QuontaSession(const std::string& FolderTag, const std::string& Pr
     : FProgram(Program) {
     FFolder = NewFolder(FolderTag, Base);
     EXPECT_FALSE(FFolder.empty()) << "cannot create a test folder, error " << GetLastError();
+    PlaceProgram(L"");
+}
+
+QuontaSession::QuontaSession(const QuontaSession& Beside, const std::string& Program)
+    : FProgram(Program), FFolder(Beside.FFolder), FOwnsFolder(false) {
+    PlaceProgram(L"");
+}
+
+QuontaSession::QuontaSession(const std::wstring& ProgramFolder, const std::string& Program) : FProgram(Program) {
+    FFolder = NewFolder("");
+    EXPECT_FALSE(FFolder.empty()) << "cannot create a test folder, error " << GetLastError();
+    EXPECT_TRUE(CreateDirectoryW((Wide(FFolder) + L"\\" + ProgramFolder).c_str(), nullptr))
+        << "cannot create the program's folder, error " << GetLastError();
+    PlaceProgram(ProgramFolder);
+}
+
+void QuontaSession::PlaceProgram(const std::wstring& ProgramFolder) {
+    const std::wstring Dir = Wide(FFolder) + (ProgramFolder.empty() ? L"" : L"\\" + ProgramFolder);
     // Under its own name: quonta64.exe keeps its settings in quonta64.ini.
-    const std::string Name = Program.substr(Program.find_last_of('\\') + 1);
-    FExe = FFolder + "\\" + Name;
-    FIni = FFolder + "\\" + Name.substr(0, Name.find_last_of('.')) + ".ini";
-    EXPECT_TRUE(CopyFileA(Program.c_str(), FExe.c_str(), TRUE)) << "cannot copy " << Program << ", error " << GetLastError();
+    const std::wstring Name = Wide(FProgram.substr(FProgram.find_last_of('\\') + 1));
+    FWideExe = Dir + L"\\" + Name;
+    FWideIni = Dir + L"\\" + Name.substr(0, Name.find_last_of(L'.')) + L".ini";
+    FExe = Narrow(FWideExe);
+    FIni = Narrow(FWideIni);
+    EXPECT_TRUE(CopyFileW(Wide(FProgram).c_str(), FWideExe.c_str(), TRUE))
+        << "cannot copy " << FProgram << ", error " << GetLastError();
 }
 
 QuontaSession::~QuontaSession() {
@@ -124,10 +145,11 @@ QuontaSession::~QuontaSession() {
         CloseHandle(FProcess.hProcess);
     }
     // A failed case leaves its folder behind to be looked at.
+    if (!FOwnsFolder) return;
     if (::testing::Test::HasFailure())
         std::printf("kept the folder of the failed case: %s\n", FFolder.c_str());
     else if (!FFolder.empty())
-        RemoveTree(FFolder);
+        RemoveTree(Wide(FFolder));
 }
 
 ::testing::AssertionResult QuontaSession::ShipHelp() const {
@@ -140,19 +162,28 @@ QuontaSession::~QuontaSession() {
 }
 
 void QuontaSession::WriteSettings(const std::string& Bytes) const {
-    std::ofstream Out(FIni, std::ios::binary);
-    Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-    EXPECT_TRUE(Out.good()) << "cannot write " << FIni;
+    HANDLE File = CreateFileW(FWideIni.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD Written = 0;
+    const bool Ok = File != INVALID_HANDLE_VALUE &&
+                    WriteFile(File, Bytes.data(), static_cast<DWORD>(Bytes.size()), &Written, nullptr) &&
+                    Written == Bytes.size();
+    if (File != INVALID_HANDLE_VALUE) CloseHandle(File);
+    EXPECT_TRUE(Ok) << "cannot write " << Utf8(FWideIni);
 }
 
 bool QuontaSession::ReadSettings(std::string& Bytes) const {
-    std::ifstream In(FIni, std::ios::binary);
-    if (!In) return false;
-    Bytes.assign(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+    HANDLE File = CreateFileW(FWideIni.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (File == INVALID_HANDLE_VALUE) return false;
+    Bytes.clear();
+    char Buf[65536];
+    DWORD Read = 0;
+    while (ReadFile(File, Buf, sizeof Buf, &Read, nullptr) && Read > 0) Bytes.append(Buf, Read);
+    CloseHandle(File);
     return true;
 }
 
-::testing::AssertionResult QuontaSession::Start() {
+::testing::AssertionResult QuontaSession::Start(const STARTUPINFOW* Given) {
     // A session may start the program again once the last run has ended.
     if (FProcess.hProcess) {
         CloseHandle(FProcess.hThread);
@@ -160,12 +191,13 @@ bool QuontaSession::ReadSettings(std::string& Bytes) const {
         FProcess = PROCESS_INFORMATION{};
         FForm = nullptr;
     }
-    STARTUPINFOA Startup = {};
+    STARTUPINFOW Startup = {};
+    if (Given) Startup = *Given;
     Startup.cb = sizeof Startup;
-    std::string CommandLine = "\"" + FExe + "\"";
-    if (!CreateProcessA(FExe.c_str(), &CommandLine[0], nullptr, nullptr, FALSE, 0, nullptr, FFolder.c_str(),
+    std::wstring CommandLine = L"\"" + FWideExe + L"\"";
+    if (!CreateProcessW(FWideExe.c_str(), &CommandLine[0], nullptr, nullptr, FALSE, 0, nullptr, Wide(FFolder).c_str(),
                         &Startup, &FProcess))
-        return ::testing::AssertionFailure() << "cannot start " << FExe << ", error " << GetLastError();
+        return ::testing::AssertionFailure() << "cannot start " << Utf8(FWideExe) << ", error " << GetLastError();
     HWND Box = nullptr;
     const bool Shown = WaitUntil(
         [&] {

@@ -28,13 +28,23 @@ public:
     // is made in Base (with its closing backslash), by default the temporary folder.
     explicit QuontaSession(const std::string& FolderTag = "", const std::string& Program = QuontaPath(),
                            const std::string& Base = "");
+    // The program in a folder of that name inside the test's folder: a name
+    // the ANSI code page may lack, as a user's own folder may be named.
+    explicit QuontaSession(const std::wstring& ProgramFolder, const std::string& Program = QuontaPath());
+    // Program copied into the folder of Beside, which keeps the folder.
+    QuontaSession(const QuontaSession& Beside, const std::string& Program);
     ~QuontaSession();
     QuontaSession(const QuontaSession&) = delete;
     QuontaSession& operator=(const QuontaSession&) = delete;
 
+    // The test's folder; the program and its settings file, in ANSI bytes
+    // (which name nothing where the program's folder lies beyond the code
+    // page), and whole.
     const std::string& Folder() const { return FFolder; }
     const std::string& ExePath() const { return FExe; }
     const std::string& IniPath() const { return FIni; }
+    const std::wstring& WideExePath() const { return FWideExe; }
+    const std::wstring& WideIniPath() const { return FWideIni; }
 
     void WriteSettings(const std::string& Bytes) const;
     // Puts quonta.hlp and quonta.html from beside the program under test into
@@ -43,8 +53,9 @@ public:
     bool ReadSettings(std::string& Bytes) const;
 
     // Starts the program and waits for its visible main window. The last run,
-    // if any, must have ended.
-    ::testing::AssertionResult Start();
+    // if any, must have ended. Startup, when given, is the start-up
+    // information the program gets (as a shortcut with a shortcut key gives it).
+    ::testing::AssertionResult Start(const STARTUPINFOW* Startup = nullptr);
     HWND Form() const { return FForm; }
     HANDLE Process() const { return FProcess.hProcess; }
     DWORD ProcessId() const { return FProcess.dwProcessId; }
@@ -61,10 +72,15 @@ public:
     HWND WaitForWindow(const char* ClassName, DWORD TimeoutMs) const;
 
 private:
+    void PlaceProgram(const std::wstring& ProgramFolder);
+
     std::string FProgram;
     std::string FFolder;
     std::string FExe;
     std::string FIni;
+    std::wstring FWideExe;
+    std::wstring FWideIni;
+    bool FOwnsFolder = true;
     PROCESS_INFORMATION FProcess{};
     HWND FForm = nullptr;
 };

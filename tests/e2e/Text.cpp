@@ -4,12 +4,12 @@
 
 namespace {
 
-std::string FromWide(UINT CodePage, const std::wstring& Text) {
+std::string FromWide(UINT CodePage, const std::wstring& Text, DWORD Flags = 0) {
     if (Text.empty()) return "";
     const int N =
-        WideCharToMultiByte(CodePage, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0, nullptr, nullptr);
+        WideCharToMultiByte(CodePage, Flags, Text.data(), static_cast<int>(Text.size()), nullptr, 0, nullptr, nullptr);
     std::string Out(static_cast<size_t>(N), '\0');
-    WideCharToMultiByte(CodePage, 0, Text.data(), static_cast<int>(Text.size()), &Out[0], N, nullptr, nullptr);
+    WideCharToMultiByte(CodePage, Flags, Text.data(), static_cast<int>(Text.size()), &Out[0], N, nullptr, nullptr);
     return Out;
 }
 
@@ -24,5 +24,7 @@ std::wstring Wide(const std::string& Ansi) {
 }
 
 std::string Narrow(const std::wstring& Text) { return FromWide(CP_ACP, Text); }
+
+std::string CodePageForm(const std::wstring& Text) { return FromWide(CP_ACP, Text, WC_NO_BEST_FIT_CHARS); }
 
 std::string Utf8(const std::wstring& Text) { return FromWide(CP_UTF8, Text); }

@@ -58,12 +58,6 @@ std::wstring AskedText(HWND Edit) {
     return std::wstring(Text, Length < 1024 ? Length : 0);
 }
 
-HWND FocusOf(HWND Wnd) {
-    GUITHREADINFO Info = {};
-    Info.cbSize = sizeof Info;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(Wnd, nullptr), &Info) ? Info.hwndFocus : nullptr;
-}
-
 // Where the keys go in the dialog's thread, for failure messages.
 std::string InputState(HWND Wnd) {
     DWORD Pid = 0;
@@ -77,6 +71,12 @@ std::string InputState(HWND Wnd) {
 }
 
 }  // namespace
+
+HWND FocusOf(HWND Wnd) {
+    GUITHREADINFO Info = {};
+    Info.cbSize = sizeof Info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(Wnd, nullptr), &Info) ? Info.hwndFocus : nullptr;
+}
 
 void LeftClick(HWND Wnd) { ClickWith(Wnd, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); }
 

@@ -24,6 +24,8 @@ void PressAndReleaseOutside(HWND Wnd, int Away);
 ::testing::AssertionResult ClickTab(const struct MainWindow& Window, int Page);
 // Keeps the pointer out of the program's windows.
 void PointerAway();
+// The window that has the keyboard focus in the thread of Wnd.
+HWND FocusOf(HWND Wnd);
 
 // The open-file dialog of the program, found among its windows.
 struct OpenDialog {

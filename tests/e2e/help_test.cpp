@@ -333,8 +333,8 @@ TEST(Help, TheMenuOpensTheContentsAJumpWorksAndTheViewerEndsWithTheProgram) {
     // viewer counts a double-byte character as two when it places the later
     // jumps' clickable areas, so only this one lies where it shows.)
     std::vector<POINT> Jumps;
-    WaitUntil([&] { return (Jumps = JumpLines(V.Pane)).size() >= 8; }, ShortWait);
-    ASSERT_EQ(Jumps.size(), 8u) << "the contents shows one jump per other topic";
+    WaitUntil([&] { return (Jumps = JumpLines(V.Pane)).size() >= 10; }, ShortWait);
+    ASSERT_EQ(Jumps.size(), 10u) << "the contents shows one jump per other topic";
     ASSERT_TRUE(ClickAt(Jumps[0], false));
     ASSERT_TRUE(WaitForTopic(V, RegisterHeading));
     EXPECT_EQ(JumpLines(V.Pane).size(), 1u) << "the topic's one jump, back to the contents";

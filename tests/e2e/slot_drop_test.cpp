@@ -1,7 +1,7 @@
 // Files dragged from an X11 client onto the slots: a program or a shortcut
 // registers an empty slot, documents open with a registered slot's program,
-// a path the code page cannot hold goes by its short name or is refused, and
-// every other drop changes nothing; then the file after the close.
+// a path the code page cannot hold goes whole, and every other drop changes
+// nothing; then the file after the close.
 //
 // Wine posts a drop to the slot's button, so the program handles drops in the
 // order they come. A drop that changes nothing shows nothing to wait for: the
@@ -176,9 +176,8 @@ TEST(SlotDrop, DroppedProgramsAndShortcutsRegisterDocumentsOpenWithTheSlotsProgr
     EXPECT_EQ(Records[0].Directory, F);
     EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0);
 
-    // A path that the code page cannot hold goes by its short name; one with
-    // no short name (the file is gone) is refused with a message naming it,
-    // and nothing starts.
+    // Paths that the code page cannot hold go whole, whether the file has a
+    // short name or is not there at all; nothing is refused.
     const std::wstring Korean = Wide(F) + L"\\한글 문서.txt";  // Hangul: not in the code page
     const std::wstring Lost = Wide(F) + L"\\한 gone.txt";
     {
@@ -186,29 +185,16 @@ TEST(SlotDrop, DroppedProgramsAndShortcutsRegisterDocumentsOpenWithTheSlotsProgr
         ASSERT_NE(H, INVALID_HANDLE_VALUE);
         CloseHandle(H);
     }
-    wchar_t Short[MAX_PATH] = {};
-    const DWORD ShortLength = GetShortPathNameW(Korean.c_str(), Short, MAX_PATH);
-    ASSERT_GT(ShortLength, 0u);
-    const std::string ShortKorean = Narrow(std::wstring(Short, ShortLength));
-    ASSERT_EQ(Wide(ShortKorean), std::wstring(Short, ShortLength)) << "the short name does not fit the code page";
-
-    ASSERT_TRUE(DragFiles(MiddleOf(Window.Buttons[2]), std::vector<std::wstring>{Wide(Plain), Lost}, Outcome));
-    EXPECT_EQ(Outcome, "dropped");
-    MessageBoxWindow Box;
-    ASSERT_TRUE(Box.Find(Pid, LongWait));
-    EXPECT_EQ(Box.Caption(), L"Quonta");
-    EXPECT_EQ(Box.Text(), L"次のファイルは、名前にこのシステムの文字コードで表せない文字が含まれているため、登録できません。\n\n" + Lost);
-    Box.Press(IDOK);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(Box.Box) || !IsWindowVisible(Box.Box); }, ShortWait));
-
-    ASSERT_TRUE(DragFiles(MiddleOf(Window.Buttons[2]), std::vector<std::wstring>{Korean, Wide(Plain)}, Outcome));
+    ASSERT_TRUE(DragFiles(MiddleOf(Window.Buttons[2]), std::vector<std::wstring>{Korean, Wide(Plain), Lost}, Outcome));
     EXPECT_EQ(Outcome, "dropped");
     ASSERT_TRUE(Log.WaitFor(2));
     ASSERT_TRUE(ChildrenEnded(Pid));
     const auto Later = Log.Records();
-    ASSERT_EQ(Later.size(), 2u) << "the refused drop started something";
+    ASSERT_EQ(Later.size(), 2u);
     EXPECT_EQ(Later[1].Module, Tool);
-    EXPECT_EQ(Later[1].CommandLine, Quoted(Tool) + " " + Quoted(ShortKorean) + " " + Quoted(Plain));
+    const std::wstring Q = L"\"";
+    EXPECT_EQ(Utf8(Later[1].WideCommandLine),
+              Utf8(Q + Wide(Tool) + Q + L" " + Q + Korean + Q + L" " + Q + Wide(Plain) + Q + L" " + Q + Lost + Q));
     EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0);
 
     EXPECT_TRUE(ClosesAndSaves(Run, IniDoc(Input), State));

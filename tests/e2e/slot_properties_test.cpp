@@ -10,6 +10,7 @@
 #include <fstream>
 #include <algorithm>
 
+#include "Accessibility.h"
 #include "DialogInput.h"
 #include "Drag.h"
 #include "IniDoc.h"
@@ -84,7 +85,18 @@ TEST(SlotPropertiesDialog, EscKeepsTheSlotOkSetsEveryFieldAndTheFolderStartsAgai
     const std::wstring Typed = L"--p \"A B\" \"C:\\x y\\z\" %QUONTA_E2E_WORD% %NOT_SET_E2E% 100% http://h/a%20b";
     ASSERT_TRUE(D.Open(Run, Window.Buttons[1]));
     EXPECT_EQ(DialogInput::ControlText(D.Args), L"");
+    // A screen reader names each edit after its label.
+    const wchar_t* Labels[] = {L"名前", L"プログラム", L"引数", L"作業フォルダー"};
+    const HWND Edits[] = {D.Name, D.Path, D.Args, D.Folder};
+    for (int I = 0; I < 4; ++I) {
+        AccessibleReading R;
+        ASSERT_TRUE(ReadAccessible(Edits[I], R));
+        EXPECT_EQ(Utf8(R.Name), Utf8(Labels[I]));
+    }
     DialogInput::ReplaceText(D.Name, L"録音");
+    // Tab goes on to the program's edit.
+    PressKey(VK_TAB);
+    EXPECT_TRUE(WaitUntil([&] { return DialogInput::FocusIn(D.Form) == D.Path; }, ShortWait));
     DialogInput::ReplaceText(D.Args, Typed);
     DialogInput::ClickWindow(D.ProgramFolder);
     EXPECT_TRUE(WaitUntil([&] { return Narrow(DialogInput::ControlText(D.Folder)) == F + "\\tools"; }, ShortWait))

@@ -31,8 +31,6 @@ std::string ShortFormOf(const std::wstring& Path) {
     return Narrow(std::wstring(Short, Length));
 }
 
-std::string NamePart(const std::string& Path) { return Path.substr(Path.find_last_of('\\') + 1); }
-
 // Under the emulator, a run whose open-file dialog hangs (see DialogWait) is
 // ended and the case tried afresh in a new run: there a run's first opening
 // seldom hangs (about one in ten), a later one about every other time, and
@@ -56,15 +54,17 @@ const int AttemptsAtTwoOpenings = UnderEmulation() ? 10 : 1;
     return StartAndFind(Run, Window);
 }
 
-enum class Outcome { Registered, Cancelled, Refused };
+enum class Outcome { Registered, Cancelled };
 
 struct Case {
     const char* What;
     std::wstring Typed;  // what the user types into the file name box
     Outcome Ends;
     Face Shows;
-    std::string Path;  // what the slot holds afterwards
+    std::string Path;  // what the slot's old keys hold afterwards
     std::string Hint;
+    std::wstring Tip;  // what its tooltip shows
+    std::string WholePath, WholeHint;  // its whole entries, where the code page lacks a character
 };
 
 TEST(SlotRegister, ThroughTheOpenDialogTheSlotShowsItsProgramAndTheCloseSavesIt) {
@@ -74,28 +74,32 @@ TEST(SlotRegister, ThroughTheOpenDialogTheSlotShowsItsProgramAndTheCloseSavesIt)
     const std::string Japanese = F + "\\" + ShowTools + "\\" + ShowTools + ".exe";
     ASSERT_TRUE(PlaceRecorder(Tool));
     ASSERT_TRUE(PlaceRecorder(Japanese));
-    // An existing file whose name the code page cannot hold: the system gives it
-    // a short form, which is what registers.
+    // An existing file whose name the code page cannot hold: its old key
+    // takes the short form the system gives it, its tooltip the whole name.
     const std::wstring Accented = Wide(F) + L"\\caf\u00E9.exe";
     ASSERT_TRUE(CopyFileW(Wide(Tool).c_str(), Accented.c_str(), TRUE));
     const std::string AccentedShort = ShortFormOf(Accented);
     ASSERT_NE(AccentedShort, "") << "the system gives the accented name no short form";
     ASSERT_EQ(AccentedShort.find('?'), std::string::npos);
-    const std::string ShortName = NamePart(AccentedShort);
-    // A name outside the code page without a short form, since no such file exists.
+    // A name outside the code page without a short form, since no such file
+    // exists: its old keys take the code page's own conversion.
     const std::wstring Foreign = Wide(F) + L"\\caf\u00E9 \uD55C.exe";
+    const std::wstring ForeignName = L"caf\u00E9 \uD55C";
 
     const Case Cases[] = {
-        {"a program in a folder with a blank", Wide(Tool), Outcome::Registered, Face::Icon, Tool, "tool"},
+        {"a program in a folder with a blank", Wide(Tool), Outcome::Registered, Face::Icon, Tool, "tool", L"tool", "", ""},
         {"a name that does not exist", Wide(F + "\\nothing here.exe"), Outcome::Registered, Face::Plain,
-         F + "\\nothing here.exe", "nothing here"},
-        {"a name of four bytes", Wide(F + "\\abcd"), Outcome::Registered, Face::Plain, F + "\\abcd", ""},
-        {"a name of five bytes", Wide(F + "\\setup"), Outcome::Registered, Face::Plain, F + "\\setup", "s"},
-        {"a Japanese folder and name", Wide(Japanese), Outcome::Registered, Face::Icon, Japanese, ShowTools},
-        {"cancelled", Wide(Tool), Outcome::Cancelled, Face::Plain, "", ""},
-        {"an existing name outside the code page", Accented, Outcome::Registered, Face::Icon, AccentedShort,
-         ShortName.substr(0, ShortName.size() > 4 ? ShortName.size() - 4 : 0)},
-        {"a missing name outside the code page", Foreign, Outcome::Refused, Face::Plain, "", ""},
+         F + "\\nothing here.exe", "nothing here", L"nothing here", "", ""},
+        {"a name of four bytes", Wide(F + "\\abcd"), Outcome::Registered, Face::Plain, F + "\\abcd", "", L"", "", ""},
+        {"a name of five bytes", Wide(F + "\\setup"), Outcome::Registered, Face::Plain, F + "\\setup", "s", L"s", "", ""},
+        {"a Japanese folder and name", Wide(Japanese), Outcome::Registered, Face::Icon, Japanese, ShowTools,
+         Wide(ShowTools), "", ""},
+        {"cancelled", Wide(Tool), Outcome::Cancelled, Face::Plain, "", "", L"", "", ""},
+        {"an existing name outside the code page", Accented, Outcome::Registered, Face::Icon, AccentedShort, "caf?",
+         L"caf\u00E9", WholeValue(Accented, AccentedShort), WholeValue(L"caf\u00E9", "caf?")},
+        {"a missing name outside the code page", Foreign, Outcome::Registered, Face::Plain, CodePageForm(Foreign),
+         CodePageForm(ForeignName), ForeignName, WholeValue(Foreign, CodePageForm(Foreign)),
+         WholeValue(ForeignName, CodePageForm(ForeignName))},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
@@ -115,26 +119,17 @@ TEST(SlotRegister, ThroughTheOpenDialogTheSlotShowsItsProgramAndTheCloseSavesIt)
         } else {
             ASSERT_TRUE(Dialog.Choose(C.Typed));
         }
-        if (C.Ends == Outcome::Refused) {
-            MessageBoxWindow Box;
-            ASSERT_TRUE(Box.Find(Pid, LongWait));
-            EXPECT_EQ(Box.Caption(), L"Quonta");
-            EXPECT_NE(Box.Text().find(L"登録できません"), std::wstring::npos) << Narrow(Box.Text());
-            EXPECT_NE(Box.Text().find(C.Typed), std::wstring::npos)
-                << "the message does not name the file: " << Narrow(Box.Text());
-            EXPECT_TRUE(Box.HasButton(IDOK));
-            Box.Press(IDOK);
-            ASSERT_TRUE(WaitUntil([&] { return !IsWindow(Box.Box) || !IsWindowVisible(Box.Box); }, ShortWait));
-        }
         ASSERT_TRUE(Run.Settle());
         EXPECT_TRUE(ShowsFace(Window.Buttons[Slot], C.Shows));
         SlotTooltips Tips;
         EXPECT_TRUE(ReadTooltips(Window, Tips));
-        EXPECT_EQ(Visible(Tips.Text[Slot]), Visible(C.Hint));
-        EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0);
+        EXPECT_EQ(Utf8(Tips.WideText[Slot]), Utf8(C.Tip));
+        EXPECT_EQ(OtherVisibleWindows(Pid, Run.Form()), 0) << "nothing is refused for its name";
 
         LauncherState State;
         if (C.Ends == Outcome::Registered) State.Slots[Slot] = {1, C.Path, C.Hint};
+        State.WholePaths[Slot] = C.WholePath;
+        State.WholeHints[Slot] = C.WholeHint;
         EXPECT_TRUE(ClosesAndSaves(Run, IniDoc(), State));
         ASSERT_TRUE(DeleteFileA(Run.IniPath().c_str()));  // the next run starts without settings
     }

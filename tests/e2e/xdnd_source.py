@@ -5,7 +5,9 @@ Runs beside the end-to-end driver (tests/e2e/run.sh starts it) and serves its
 requests through files in a folder, since the driver runs under Wine:
 
   DIR/request  written by the driver: the first line "X Y" (root-window
-               pixels), then one Unix path per line, UTF-8
+               pixels), then "title:" and the caption of the top-level window
+               the driver has there (may be left out), then one Unix path per
+               line, UTF-8
   DIR/result   written here when the drag is over: "dropped", "refused" (the
                target did not accept the drop) or "error: why"
 
@@ -82,18 +84,30 @@ class Source:
             time.sleep(0.005)
         return None
 
-    def drag(self, x, y, paths):
+    def name_of(self, w):
+        try:
+            p = w.get_full_property(self.d.intern_atom("_NET_WM_NAME"), self.d.intern_atom("UTF8_STRING"))
+            if p and p.value:
+                return p.value.decode("utf-8", "replace") if isinstance(p.value, bytes) else str(p.value)
+            return w.get_wm_name() or ""
+        except Exception:
+            return ""
+
+    def drag(self, x, y, paths, title=None):
         self.data = "".join("file://" + urllib.parse.quote(p) + "\r\n" for p in paths).encode()
         # Wine moves and stacks its X windows after the Windows side has moved
         # them (a dialog put aside a moment ago): the window under the point
-        # may show up only a little later.
-        end = time.time() + 5
-        target, version = self.target_at(x, y)
-        while target is None and time.time() < end:
-            time.sleep(0.05)
+        # may become the one the driver means only a little later.
+        end = time.time() + 10
+        while True:
             target, version = self.target_at(x, y)
-        if target is None:
-            return "error: no XdndAware window at %d,%d" % (x, y)
+            if target is not None and (title is None or self.name_of(target) == title):
+                break
+            if time.time() >= end:
+                if target is None:
+                    return "error: no XdndAware window at %d,%d" % (x, y)
+                return "error: the window at %d,%d is %r, not %r" % (x, y, self.name_of(target), title)
+            time.sleep(0.05)
         self.win.set_selection_owner(self.a["XdndSelection"], X.CurrentTime)
         self.d.flush()
         me = self.win.id
@@ -123,7 +137,9 @@ def main():
             os.remove(request)
             try:
                 x, y = (int(v) for v in lines[0].split())
-                outcome = source.drag(x, y, [l for l in lines[1:] if l])
+                rest = lines[1:]
+                title = rest.pop(0)[len("title:"):] if rest and rest[0].startswith("title:") else None
+                outcome = source.drag(x, y, [l for l in rest if l], title)
             except Exception as e:  # reported to the driver, which fails the test
                 outcome = "error: %r" % (e,)
             with open(result + ".tmp", "w") as f:

@@ -385,8 +385,8 @@ TEST_F(Controls, ShowHintFollowsTheParentUntilSetItself) {
     S.B->SetShowHint(true);
     S.Top.SetShowHint(false);
     EXPECT_TRUE(S.B->ShowHint());
-    S.B->Hint = "\x83\x81\x83\x82";  // plain bytes, kept as they are
-    EXPECT_EQ(S.B->Hint, "\x83\x81\x83\x82");
+    S.B->Hint = L"\u2665\uD55C";  // whole, whatever the code page holds
+    EXPECT_EQ(S.B->Hint, L"\u2665\uD55C");
 }
 
 TEST_F(Controls, CaptionDataRoundTripsAndFixedTextShowsWide) {
@@ -398,6 +398,15 @@ TEST_F(Controls, CaptionDataRoundTripsAndFixedTextShowsWide) {
     S.A->SetCaptionW(L"削除");
     EXPECT_EQ(S.A->CaptionW(), L"削除");
     EXPECT_EQ(Gui().Windows.at(S.A->Handle()).Text, L"削除");
+    // A caption beyond the code page shows whole; its ANSI form is the code
+    // page's conversion.
+    S.A->SetCaptionW(L"\uD55C\uAD6D \u2665");
+    EXPECT_EQ(Gui().Windows.at(S.A->Handle()).Text, L"\uD55C\uAD6D \u2665");
+    EXPECT_EQ(S.A->Caption(), "?? ?");
+    EXPECT_TRUE(S.A->CaptionText().IsWide());
+    // The same bytes given again as bytes are a new caption.
+    S.A->SetCaption("?? ?");
+    EXPECT_EQ(Gui().Windows.at(S.A->Handle()).Text, L"?? ?");
 }
 
 TEST_F(Controls, FontFollowsTheParentUntilChanged) {

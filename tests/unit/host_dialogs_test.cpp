@@ -16,43 +16,20 @@
 #include "host/HostForms.h"
 #include "host/HostGui.h"
 #include "host/HostStdCtrls.h"
+#include "support/HostProgramTest.h"
 #include "support/IniTestFiles.h"
 #include "support/SettingsText.h"
 #include "support/StartUp.h"
+#include "support/TextValues.h"
 
 using namespace IniTest;
 
 namespace {
 
-class DialogsTest : public ::testing::Test {
+class DialogsTest : public HostProgramTest {
 protected:
-    void SetUp() override {
-        ResetTestPlatform();
-        HostGui::Reset();
-        HostForms::Reset();
-        HostDialogs::Reset();
-        HostStdCtrls::Reset();
-    }
-    void TearDown() override { Stop(); }
-
-    // The start-up sequence, with the settings file this test wrote.
-    void Start(const std::string& Settings = "") {
-        if (!Settings.empty()) WriteBytes(IniPath(), Settings);
-        App = StartUp::MainWindow(IniPath());
-        StartUp::Finish(*App);
-    }
-    void Stop() { StartUp::End(App); }
-    std::string SaveAndRead() {
-        bool CanClose = true;
-        Form1->FormCloseQuery(Form1, CanClose);
-        return ReadBytes(IniPath());
-    }
-    AnsiString IniPath() const { return Folder.Path("quonta.ini"); }
     static void Type(TEdit* Edit, const std::wstring& Text) { HostStdCtrls::Type(Edit->Handle(), Text); }
     static HostWindow& WindowOf(TWinControl* C) { return HostGui::Get().Windows.at(C->Handle()); }
-
-    TTempFolder Folder;
-    std::unique_ptr<TApplication> App;
 };
 
 std::string TabSettings(const std::string& T1, const std::string& T2, const std::string& T3, const char* Pos) {
@@ -176,7 +153,7 @@ TEST_F(DialogsTest, StartUpMakesNoWindowOfEitherDialog) {
     for (const HostCall& C : HostGui::Get().CallsNamed("LoadImageW"))
         EXPECT_EQ(C.Text, L"MAINICON") << "only the main window's icon; the dialogs' wait for their windows";
     // Yet the dialog is filled already.
-    EXPECT_EQ(FormSet->Edit1->Text(), "a");
+    EXPECT_EQ(FormSet->Edit1->Text(), TText::FromAnsi("a"));
     EXPECT_TRUE(FormSet->RadioButton2->Checked());
 }
 
@@ -193,9 +170,9 @@ TEST_F(DialogsTest, FillingFollowsTheMainWindowsLoadedState) {
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Tabs[0]);
         Start(C.Settings);
-        EXPECT_EQ(FormSet->Edit1->Text(), C.Tabs[0]);
-        EXPECT_EQ(FormSet->Edit2->Text(), C.Tabs[1]);
-        EXPECT_EQ(FormSet->Edit3->Text(), C.Tabs[2]);
+        EXPECT_EQ(FormSet->Edit1->Text(), TText::FromAnsi(C.Tabs[0]));
+        EXPECT_EQ(FormSet->Edit2->Text(), TText::FromAnsi(C.Tabs[1]));
+        EXPECT_EQ(FormSet->Edit3->Text(), TText::FromAnsi(C.Tabs[2]));
         EXPECT_EQ(FormSet->TabCon->TabPosition(), C.Pos);
         EXPECT_EQ(FormSet->RadioButton1->Checked(), C.Pos == tpTop);
         EXPECT_EQ(FormSet->RadioButton2->Checked(), C.Pos == tpBottom);
@@ -243,7 +220,7 @@ TEST_F(DialogsTest, CancelRevertsNothingAndReopeningDoesNotRefill) {
     Form1->settingClick(nullptr);  // a second time while open: only to the front
     EXPECT_TRUE(FormSet->Visible());
     EXPECT_EQ(FormSet->Left(), 400);
-    EXPECT_EQ(FormSet->Edit2->Text(), "typed");
+    EXPECT_EQ(FormSet->Edit2->Text(), TText::FromWide(L"typed"));
     EXPECT_TRUE(FormSet->RadioButton2->Checked());
     EXPECT_EQ(FormSet->TabCon->TabPosition(), tpBottom);
     EXPECT_GE(HostGui::Get().CountOf("BringToFront", FormSet->Handle()), 3u);
@@ -282,7 +259,7 @@ TEST_F(DialogsTest, ResetAsksAndOnYesOnlyTheMainWindowChanges) {
     EXPECT_EQ(Form1->TabSheet2->Caption(), "2");
     EXPECT_EQ(Form1->TabSheet3->Caption(), "3");
     EXPECT_EQ(Form1->PageControl1->TabPosition(), tpTop);
-    EXPECT_EQ(FormSet->Edit1->Text(), "a") << "the dialog keeps its own contents";
+    EXPECT_EQ(FormSet->Edit1->Text(), TText::FromAnsi("a")) << "the dialog keeps its own contents";
     EXPECT_TRUE(FormSet->RadioButton2->Checked());
     EXPECT_EQ(FormSet->TabCon->TabPosition(), tpBottom);
 }
@@ -303,7 +280,7 @@ TEST_F(DialogsTest, CaptionsOfEveryShapeAreAppliedSavedAndReadBackAlone) {
         SCOPED_TRACE(Caption.size() > 40 ? "2000 bytes" : Caption);
         Start("[Extra]\r\nkeep=me\r\n" + TabSettings("p", "q", "r", "tpTop"));
         FormSet->Show();
-        FormSet->Edit2->SetText(Caption);
+        FormSet->Edit2->SetText(TText::FromAnsi(Caption));
         FormSet->BitBtn1Click(nullptr);
         EXPECT_EQ(Form1->TabSheet2->Caption(), Caption);
         const std::string File = SaveAndRead();
@@ -314,7 +291,7 @@ TEST_F(DialogsTest, CaptionsOfEveryShapeAreAppliedSavedAndReadBackAlone) {
         Stop();
         Start();
         EXPECT_EQ(Form1->TabSheet2->Caption(), Case.ReadBack) << "read back at the next start";
-        EXPECT_EQ(FormSet->Edit2->Text(), Case.ReadBack);
+        EXPECT_EQ(FormSet->Edit2->Text(), TText::FromAnsi(Case.ReadBack));
         EXPECT_EQ(Form1->TabSheet3->Caption(), "r");
         Stop();
     }
@@ -393,10 +370,10 @@ TEST_F(DialogsTest, HelpCallsTheHelpSystemAndQuitsItAtTheEndOnlyWhenUsed) {
         TWindowHandle AppWnd = App->Handle();
         if (Used) {
             Form1->Help1Click(Form1->Help1);
-            EXPECT_EQ(App->HelpFile, "C:\\Program Files\\Quonta\\quonta.hlp") << "beside the program";
+            EXPECT_EQ(App->HelpFile, L"C:\\Program Files\\Quonta\\quonta.hlp") << "beside the program";
         }
         Stop();
-        auto Calls = HostGui::Get().CallsNamed("WinHelpA");
+        auto Calls = HostGui::Get().CallsNamed("WinHelpW");
         ASSERT_EQ(Calls.size(), Used ? 2u : 0u);
         if (!Used) continue;
         EXPECT_EQ(Calls[0].Target, AppWnd);

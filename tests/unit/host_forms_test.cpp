@@ -322,11 +322,11 @@ TEST_F(FormsTest, WinHelpsQuitRequestFollowsItsUseNotTheNamedFile) {
         SCOPED_TRACE(C.What);
         TearDown();
         SetUp();
-        if (C.Named) App->HelpFile = "C:\\q\\quonta.hlp";
+        if (C.Named) App->HelpFile = L"C:\\q\\quonta.hlp";
         if (C.Asked) App->HelpCommand(help::Contents, 0);
         TWindowHandle AppWindow = App->Handle();
         App.reset();
-        const auto Calls = Gui().CallsNamed("WinHelpA");
+        const auto Calls = Gui().CallsNamed("WinHelpW");
         ASSERT_EQ(Calls.size(), C.Asked ? 2u : 0u);
         if (!C.Asked) continue;
         EXPECT_EQ(Calls[1].Target, AppWindow);

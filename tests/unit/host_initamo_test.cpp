@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "IniTamo.h"
+#include "SysUtils.h"
 #include "host/HostPlatform.h"
+#include "support/TextValues.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ TEST_F(IniTamoHost, LoadedNamesTheFileAfterTheExecutable) {
     };
     for (const ExeCase& C : Cases) {
         HostPlatform::Get().CodePage = C.CodePage;
-        HostPlatform::Get().ExeFileName = C.Exe;
+        HostPlatform::Get().ExeFileName = AnsiToWide(C.Exe);
         TComponent Form(nullptr);
         auto* S = new TIniTamo(&Form);
         S->SetDefaultDir(ddApplication);
@@ -66,7 +68,7 @@ TEST_F(IniTamoHost, DoubleByteNamesAreSplitOnlyAtRealSeparators) {
     };
     for (const NameCase& C : Cases) {
         HostPlatform::Get().CodePage = C.CodePage;
-        HostPlatform::Get().ExeFileName = "C:\\\x95\x5C\\q.exe";
+        HostPlatform::Get().ExeFileName = AnsiToWide("C:\\\x95\x5C\\q.exe");
         HostPlatform::Get().WindowsDirectory = "C:\\WIN\x95\x5C";
         TIniTamo S(nullptr);
         S.SetDefaultDir(C.Dir);
@@ -75,11 +77,35 @@ TEST_F(IniTamoHost, DoubleByteNamesAreSplitOnlyAtRealSeparators) {
     }
 }
 
+TEST_F(IniTamoHost, AFolderOrNameBeyondTheCodePageIsKeptWhole) {
+    const struct {
+        std::wstring Exe;
+        AnsiString FileName;
+        TText Path;
+    } Cases[] = {
+        // The user's own folder under a name the code page lacks.
+        {L"C:\\Users\\\uD55C\uAE00\\quonta.exe", "quonta.ini",
+         TText::FromWide(L"C:\\Users\\\uD55C\uAE00\\quonta.ini", "C:\\Users\\??\\quonta.ini")},
+        {L"C:\\q\\\u2665.exe", "?.ini", TText::FromWide(L"C:\\q\\\u2665.ini", "C:\\q\\?.ini")},
+        // What the code page holds is named in its bytes, as it always was.
+        {L"C:\\\u8868\\q.exe", "q.ini", TText::FromAnsi("C:\\\x95\x5C\\q.ini")},
+    };
+    for (const auto& C : Cases) {
+        HostPlatform::Get().ExeFileName = C.Exe;
+        TComponent Form(nullptr);
+        auto* S = new TIniTamo(&Form);
+        S->SetDefaultDir(ddApplication);
+        Form.EndLoading();
+        EXPECT_EQ(S->FileName(), C.FileName);
+        EXPECT_EQ(S->PathText(), C.Path);
+    }
+}
+
 TEST_F(IniTamoHost, AssigningTheSameDirectoryChoiceResolvesAfresh) {
     TIniTamo S(nullptr);
     S.SetFileName("x.ini");
     EXPECT_EQ(S.Path(), "C:\\Program Files\\Quonta\\x.ini");
-    HostPlatform::Get().ExeFileName = "E:\\moved\\quonta.exe";
+    HostPlatform::Get().ExeFileName = L"E:\\moved\\quonta.exe";
     S.SetDefaultDir(ddApplication);
     EXPECT_EQ(S.Path(), "E:\\moved\\x.ini");
 

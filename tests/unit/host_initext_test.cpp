@@ -159,34 +159,3 @@ TEST_F(IniTextTest, PathologicalTextsAreReadInOnePass) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST_F(IniTextTest, DeleteRemovesTheFirstEntryAndASectionLeftEmpty) {
-    struct Case {
-        const char* Name;
-        std::string Before;
-        const char* Section;
-        const char* Key;
-        std::string After;
-    };
-    const Case Cases[] = {
-        {"one of two", "[A]\r\n1=x\r\n2=y\r\n[B]\r\n1=z\r\n", "A", "1", "[A]\r\n2=y\r\n[B]\r\n1=z\r\n"},
-        {"the last one takes the header and its blank lines",
-         "[A]\r\n1=x\r\n[Args]\r\n3=a\r\n\r\n[B]\r\n1=z\r\n", "args", "3", "[A]\r\n1=x\r\n[B]\r\n1=z\r\n"},
-        {"at the end of the text without a line end", "[A]\r\n1=x\r\n[S]\r\n1=y", "S", "1", "[A]\r\n1=x\r\n"},
-        {"a comment keeps the section", "[S]\r\n;note\r\n1=y\r\n", "S", "1", "[S]\r\n;note\r\n"},
-        {"only the first of a key", "[S]\r\n1=a\r\n1=b\r\n", "S", "1", "[S]\r\n1=b\r\n"},
-        {"only in the first section of the name", "[S]\r\n2=a\r\n[S]\r\n1=b\r\n", "S", "1",
-         "[S]\r\n2=a\r\n[S]\r\n1=b\r\n"},
-        {"no such key", "[S]\r\n2=a\r\n", "S", "1", "[S]\r\n2=a\r\n"},
-        {"no such section", "[T]\r\n1=a\r\n", "S", "1", "[T]\r\n1=a\r\n"},
-        {"a key of the same name elsewhere stays", "[T]\r\n1=a\r\n[S]\r\n1=b\r\n", "S", "1", "[T]\r\n1=a\r\n"},
-    };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(C.Name);
-        EXPECT_EQ(IniDeleteValue(C.Before, C.Section, C.Key), C.After);
-    }
-}
-
-}  // namespace

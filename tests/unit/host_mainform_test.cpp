@@ -13,9 +13,11 @@
 #include "host/HostLaunch.h"
 #include "host/HostPlatform.h"
 #include "host/HostShellFiles.h"
+#include "support/HostProgramTest.h"
 #include "support/IniTestFiles.h"
 #include "support/SettingsText.h"
 #include "support/StartUp.h"
+#include "support/TextValues.h"
 
 using namespace IniTest;
 
@@ -23,21 +25,17 @@ namespace {
 
 
 // The command line of each start, in order.
-std::vector<std::string> CommandLines() {
-    std::vector<std::string> Lines;
+std::vector<std::wstring> CommandLines() {
+    std::vector<std::wstring> Lines;
     for (const TProcessStart& S : HostLaunch::Get().Started) Lines.push_back(S.CommandLine);
     return Lines;
 }
 
-class MainFormTest : public ::testing::Test {
+// The main window alone, its load left to each test.
+class MainFormTest : public HostProgramTest {
 protected:
     void SetUp() override {
-        ResetTestPlatform();
-        HostGui::Reset();
-        HostForms::Reset();
-        HostDialogs::Reset();
-        HostShellFiles::Reset();
-        HostLaunch::Reset();
+        HostProgramTest::SetUp();
         App = StartUp::MainWindow(IniPath());
         WinApi::TWindowPlacement P;
         P.ShowCmd = 1;
@@ -46,23 +44,12 @@ protected:
         P.NormalPosition = {245, 136, 510, 240};
         HostForms::Get().Placements[Form1->Handle()] = P;
     }
-    void TearDown() override { StartUp::End(App); }
-
-    AnsiString IniPath() const { return Folder.Path("quonta.ini"); }
     void Load(const std::string& Bytes) {
         WriteBytes(IniPath(), Bytes);
         Form1->DoCreate();
     }
-    std::string Saved() {
-        bool CanClose = true;
-        Form1->FormCloseQuery(Form1, CanClose);
-        EXPECT_TRUE(CanClose);
-        return ReadBytes(IniPath());
-    }
+    std::string Saved() { return SaveAndRead(); }
     std::vector<std::wstring> TabTexts() { return HostForms::Get().TabItems[Form1->PageControl1->Handle()]; }
-
-    TTempFolder Folder;
-    std::unique_ptr<TApplication> App;
 };
 
 // The whole file as the first save writes it into an empty folder.
@@ -92,7 +79,7 @@ TEST_F(MainFormTest, FirstStartShowsDefaultsAndFirstSaveWritesAll57KeysInOrder) 
     for (int N = 1; N <= 15; ++N) {
         EXPECT_EQ(Form1->SlotStateOf(N), 0);
         EXPECT_TRUE(Form1->ID[N]->Icon()->Empty());
-        EXPECT_EQ(Form1->ID[N]->Hint, "");
+        EXPECT_EQ(Form1->ID[N]->Hint, L"");
     }
     EXPECT_EQ(Saved(), FirstSaveFile());
 }
@@ -150,12 +137,12 @@ TEST_F(MainFormTest, HandWrittenFileLoadsAndUnknownEntriesSurviveTheSave) {
     EXPECT_EQ(Form1->TabSheet3->Caption(), "");  // present but empty is no default
     EXPECT_EQ(Form1->PageControl1->TabPosition(), tpTop);
     EXPECT_EQ(Form1->SlotStateOf(1), 1);
-    EXPECT_EQ(Form1->ID[1]->Hint, " editor ");
+    EXPECT_EQ(Form1->ID[1]->Hint, L" editor ");
     EXPECT_EQ(Form1->SlotStateOf(2), 2);
-    EXPECT_EQ(Form1->ID[2]->Hint, "");  // inert: blank, as the layout made it
+    EXPECT_EQ(Form1->ID[2]->Hint, L"");  // inert: blank, as the layout made it
     EXPECT_EQ(Form1->SlotStateOf(4), 0);
     // Only the registered slot's file is asked for its icon.
-    EXPECT_EQ(HostForms::Get().IconLookups, (std::vector<std::string>{"C:\\Tools\\editor.exe"}));
+    EXPECT_EQ(HostForms::Get().IconLookups, (std::vector<std::wstring>{L"C:\\Tools\\editor.exe"}));
 
     std::string F = Saved();
     EXPECT_EQ(F.find("[Extra]\r\nkeep=me\r\n"), 0u);
@@ -222,16 +209,16 @@ TEST_F(MainFormTest, FailedSaveRaisesNamingTheFileKeepsTheWindowAndSavesOnceWrit
 
 TEST_F(MainFormTest, EmptySlotRegistersAndRegisteredSlotLaunches) {
     Form1->DoCreate();
-    HostDialogs::Get().Choices = {"C:\\Program Files\\Tools\\editor.exe"};
+    HostDialogs::Get().Choices = {L"C:\\Program Files\\Tools\\editor.exe"};
     Form1->ID1Click(Form1->ID[8]);
     EXPECT_EQ(Form1->SlotStateOf(8), 1);
-    EXPECT_EQ(Form1->SlotPathOf(8), "C:\\Program Files\\Tools\\editor.exe");
-    EXPECT_EQ(Form1->SlotHintOf(8), "editor");
-    EXPECT_EQ(Form1->ID[8]->Hint, "editor");
+    EXPECT_EQ(Form1->SlotPathOf(8), TText::FromAnsi("C:\\Program Files\\Tools\\editor.exe"));
+    EXPECT_EQ(Form1->SlotHintOf(8), TText::FromAnsi("editor"));
+    EXPECT_EQ(Form1->ID[8]->Hint, L"editor");
     EXPECT_TRUE(HostLaunch::Get().Started.empty());
 
     Form1->ID1Click(Form1->ID[8]);
-    EXPECT_EQ(CommandLines(), (std::vector<std::string>{"C:\\Program Files\\Tools\\editor.exe"}));
+    EXPECT_EQ(CommandLines(), (std::vector<std::wstring>{L"C:\\Program Files\\Tools\\editor.exe"}));
     // The dialog offered the last choice again only for a second registration.
     EXPECT_EQ(HostDialogs::Get().OfferedNames.size(), 1u);
 }
@@ -239,13 +226,13 @@ TEST_F(MainFormTest, EmptySlotRegistersAndRegisteredSlotLaunches) {
 TEST_F(MainFormTest, TheDialogBelongsToTheMainWindowAndAnExistingProgramStartsByItsQuotedPath) {
     Form1->DoCreate();
     HostShellFiles::Get().Files = {L"C:\\Program Files\\Tools\\editor.exe"};
-    HostDialogs::Get().Choices = {"C:\\Program Files\\Tools\\editor.exe"};
+    HostDialogs::Get().Choices = {L"C:\\Program Files\\Tools\\editor.exe"};
     Form1->ID1Click(Form1->ID[3]);
     EXPECT_EQ(HostDialogs::Get().Owners, std::vector<TWindowHandle>{Form1->Handle()});
     Form1->ID1Click(Form1->ID[3]);
     ASSERT_EQ(HostLaunch::Get().Started.size(), 1u);
-    EXPECT_EQ(HostLaunch::Get().Started[0].ApplicationName, "C:\\Program Files\\Tools\\editor.exe");
-    EXPECT_EQ(HostLaunch::Get().Started[0].CommandLine, "\"C:\\Program Files\\Tools\\editor.exe\"");
+    EXPECT_EQ(HostLaunch::Get().Started[0].ApplicationName, L"C:\\Program Files\\Tools\\editor.exe");
+    EXPECT_EQ(HostLaunch::Get().Started[0].CommandLine, L"\"C:\\Program Files\\Tools\\editor.exe\"");
 }
 
 struct HintCase {
@@ -257,10 +244,11 @@ class DisplayNameTest : public MainFormTest, public ::testing::WithParamInterfac
 
 TEST_P(DisplayNameTest, TooltipIsTheFileNameLessItsLastFourBytes) {
     Form1->DoCreate();
-    HostDialogs::Get().Choices = {GetParam().Path};
+    HostDialogs::Get().Choices = {AnsiToWide(GetParam().Path)};
     Form1->ID1Click(Form1->ID[1]);
     EXPECT_EQ(Form1->SlotStateOf(1), 1);
-    EXPECT_EQ(Form1->ID[1]->Hint, GetParam().Hint);
+    EXPECT_EQ(Form1->SlotHintOf(1), TText::FromAnsi(GetParam().Hint));
+    EXPECT_EQ(Form1->ID[1]->Hint, AnsiToWide(GetParam().Hint));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, DisplayNameTest,
@@ -273,14 +261,14 @@ INSTANTIATE_TEST_SUITE_P(Names, DisplayNameTest,
 
 TEST_F(MainFormTest, InertSlotClickDoesNothingAndCancelledDialogChangesNothing) {
     Load("[State]\r\n3=2\r\n");
-    HostDialogs::Get().Choices = {"C:\\x\\a.exe"};
+    HostDialogs::Get().Choices = {L"C:\\x\\a.exe"};
     Form1->ID1Click(Form1->ID[3]);
     EXPECT_TRUE(HostDialogs::Get().OfferedNames.empty());
     EXPECT_TRUE(HostLaunch::Get().Started.empty());
-    HostDialogs::Get().Choices = {""};
+    HostDialogs::Get().Choices = {L""};
     Form1->ID1Click(Form1->ID[4]);
     EXPECT_EQ(Form1->SlotStateOf(4), 0);
-    EXPECT_EQ(Form1->ID[4]->Hint, "");
+    EXPECT_EQ(Form1->ID[4]->Hint, L"");
 }
 
 TEST_F(MainFormTest, DeleteAsksFirstAndOnlyYesEmptiesTheSlot) {
@@ -289,11 +277,11 @@ TEST_F(MainFormTest, DeleteAsksFirstAndOnlyYesEmptiesTheSlot) {
     HostForms::Get().MessageBoxAnswers = {7, 6, 6};  // No, Yes, Yes
     Form1->Delete[6]->Click();
     EXPECT_EQ(Form1->SlotStateOf(6), 1);
-    EXPECT_EQ(Form1->ID[6]->Hint, "b");
+    EXPECT_EQ(Form1->ID[6]->Hint, L"b");
     Form1->Delete[6]->Click();
     EXPECT_EQ(Form1->SlotStateOf(6), 0);
-    EXPECT_EQ(Form1->SlotPathOf(6), "");
-    EXPECT_EQ(Form1->ID[6]->Hint, "");
+    EXPECT_EQ(Form1->SlotPathOf(6), TText());
+    EXPECT_EQ(Form1->ID[6]->Hint, L"");
     EXPECT_TRUE(Form1->ID[6]->Icon()->Empty());
     Form1->Delete[5]->Click();
     EXPECT_EQ(Form1->SlotStateOf(5), 0);
@@ -307,7 +295,7 @@ TEST_F(MainFormTest, SaveReachesTheDiskAsOneWholeFile) {
     // A file of an earlier save with a slot registered and a section of the user's.
     const std::string Before = "[Mine]\r\nkeep=me\r\n" + FirstSaveFile();
     Load(Before);
-    HostDialogs::Get().Choices = {"C:\\x\\tool.exe"};
+    HostDialogs::Get().Choices = {L"C:\\x\\tool.exe"};
     Form1->ID1Click(Form1->ID[2]);
     const std::string After = Saved();
     EXPECT_EQ(HostPlatform::Get().FileWrites, std::vector<std::string>{"replace " + IniPath()});
@@ -433,9 +421,9 @@ TEST_F(SlotDropTest, EmptySlotTakesTheFirstProgramOrShortcutToOne) {
         SCOPED_TRACE(C.Slot);
         Drop(C.Slot, C.Files);
         EXPECT_EQ(Form1->SlotStateOf(C.Slot), C.State);
-        EXPECT_EQ(Form1->SlotPathOf(C.Slot), C.Path);
-        EXPECT_EQ(Form1->SlotHintOf(C.Slot), C.Hint);
-        EXPECT_EQ(Form1->ID[C.Slot]->Hint, C.Hint);
+        EXPECT_EQ(Form1->SlotPathOf(C.Slot), TText::FromAnsi(C.Path));
+        EXPECT_EQ(Form1->SlotHintOf(C.Slot), TText::FromAnsi(C.Hint));
+        EXPECT_EQ(Form1->ID[C.Slot]->Hint, AnsiToWide(C.Hint));
     }
     EXPECT_TRUE(HostLaunch::Get().Started.empty());
     EXPECT_TRUE(HostDialogs::Get().OfferedNames.empty()) << "a drop opened the dialog";
@@ -448,40 +436,33 @@ TEST_F(SlotDropTest, RegisteredSlotStartsItsProgramOnceWithTheFilesInOrder) {
     Exist({L"C:\\Prog\\other.exe"});
     Drop(5, {L"C:\\docs\\b c.txt", L"C:\\docs\\a.txt", L"C:\\Prog\\other.exe", L"C:\\docs\\gone.txt"});
     Drop(6, {L"C:\\docs\\a.txt", L"C:\\Prog\\other.exe"});
-    ASSERT_EQ(CommandLines(), (std::vector<std::string>{"C:\\Tools\\with blank\\edit.exe \"C:\\docs\\b c.txt\" "
-                                                       "\"C:\\docs\\a.txt\" \"C:\\Prog\\other.exe\" "
-                                                       "\"C:\\docs\\gone.txt\""}));
+    ASSERT_EQ(CommandLines(), (std::vector<std::wstring>{L"C:\\Tools\\with blank\\edit.exe \"C:\\docs\\b c.txt\" "
+                                                        L"\"C:\\docs\\a.txt\" \"C:\\Prog\\other.exe\" "
+                                                        L"\"C:\\docs\\gone.txt\""}));
     EXPECT_EQ(Form1->SlotStateOf(6), 2) << "an inert slot took a drop";
-    EXPECT_EQ(Form1->SlotPathOf(5), "C:\\Tools\\with blank\\edit.exe");
+    EXPECT_EQ(Form1->SlotPathOf(5), TText::FromAnsi("C:\\Tools\\with blank\\edit.exe"));
 }
 
-TEST_F(SlotDropTest, APathTheCodePageCannotHoldIsRefusedWithAMessageAndChangesNothing) {
-    Load("[State]\r\n1=1\r\n2=0\r\n[Path]\r\n1=" + Bracketed("C:\\edit.exe") + "\r\n");
-    Exist({L"C:\\caf\u00E9.exe", L"C:\\later.exe"});
-    Drop(1, {L"C:\\a.txt", L"C:\\caf\u00E9.txt"});
-    Drop(2, {L"C:\\caf\u00E9.exe", L"C:\\later.exe"});
-    EXPECT_TRUE(HostLaunch::Get().Started.empty()) << "started without the refused file";
-    EXPECT_EQ(Form1->SlotStateOf(2), 0);
-    EXPECT_EQ(Form1->SlotPathOf(2), "");
-    EXPECT_EQ(Form1->ID[2]->Hint, "");
-    ASSERT_EQ(HostForms::Get().MessageBoxes.size(), 2u);
-    for (const auto& Box : HostForms::Get().MessageBoxes) {
-        EXPECT_EQ(Box.Caption, L"Quonta");
-        EXPECT_EQ(Box.Flags & 0xF0u, 0x10u);  // the error icon
-    }
-    EXPECT_NE(HostForms::Get().MessageBoxes[1].Text.find(L"C:\\caf\u00E9.exe"), std::wstring::npos);
-}
-
-TEST_F(SlotDropTest, PathsGoIntoCodePage932AndOutsideItByTheirShortNames) {
-    Load("[State]\r\n1=1\r\n2=0\r\n[Path]\r\n1=" + Bracketed("C:\\edit.exe") + "\r\n");
-    Exist({L"C:\\edit.exe", L"C:\\表示\\ツール.exe", L"C:\\한글.txt"});
+TEST_F(SlotDropTest, PathsBeyondTheCodePageRegisterAndStartWhole) {
+    Load("[State]\r\n1=1\r\n2=0\r\n3=0\r\n[Path]\r\n1=" + Bracketed("C:\\edit.exe") + "\r\n");
+    Exist({L"C:\\edit.exe", L"C:\\caf\u00E9.exe", L"C:\\later.exe", L"C:\\表示\\ツール.exe", L"C:\\한글.txt"});
+    // A short name does not stand in for the whole path any more.
     HostShellFiles::Get().ShortNames = {{L"C:\\한글.txt", L"C:\\D55C~1.TXT"}};
-    Drop(2, {L"C:\\表示\\ツール.exe"});
-    EXPECT_EQ(Form1->SlotPathOf(2), "C:\\\x95\x5C\x8E\xA6\\\x83\x63\x81\x5B\x83\x8B.exe");
-    EXPECT_EQ(Form1->ID[2]->Hint, "\x83\x63\x81\x5B\x83\x8B");
-    Drop(1, {L"C:\\한글.txt", L"C:\\表示.txt"});
-    EXPECT_EQ(CommandLines(), std::vector<std::string>{"\"C:\\edit.exe\" \"C:\\D55C~1.TXT\" \"C:\\\x95\x5C\x8E\xA6.txt\""});
-    EXPECT_TRUE(HostForms::Get().MessageBoxes.empty());
+    Drop(2, {L"C:\\caf\u00E9.exe", L"C:\\later.exe"});
+    EXPECT_EQ(Form1->SlotStateOf(2), 1);
+    EXPECT_EQ(Form1->SlotPathOf(2), TText::FromWide(L"C:\\caf\u00E9.exe", "C:\\caf?.exe"));
+    EXPECT_EQ(Form1->SlotHintOf(2).Wide(), L"caf\u00E9");
+    EXPECT_EQ(Form1->ID[2]->Hint, L"caf\u00E9");
+    // What the code page holds goes in as its bytes, as ever.
+    Drop(3, {L"C:\\表示\\ツール.exe"});
+    EXPECT_EQ(Form1->SlotPathOf(3), TText::FromAnsi("C:\\\x95\x5C\x8E\xA6\\\x83\x63\x81\x5B\x83\x8B.exe"));
+    EXPECT_EQ(Form1->SlotHintOf(3), TText::FromAnsi("\x83\x63\x81\x5B\x83\x8B"));
+    Drop(1, {L"C:\\한글.txt", L"C:\\表示.txt", L"C:\\caf\u00E9.txt"});
+    Form1->ID1Click(Form1->ID[2]);
+    EXPECT_EQ(CommandLines(), (std::vector<std::wstring>{
+                                  L"\"C:\\edit.exe\" \"C:\\한글.txt\" \"C:\\表示.txt\" \"C:\\caf\u00E9.txt\"",
+                                  L"\"C:\\caf\u00E9.exe\""}));
+    EXPECT_TRUE(HostForms::Get().MessageBoxes.empty()) << "nothing is refused for its name";
 }
 
 TEST_F(SlotDropTest, NothingHappensWhileTheWindowIsDisabledByADialog) {
@@ -510,20 +491,20 @@ TEST_F(SlotDropTest, On64BitWindowsTheIconTheCheckAndTheStartMeetThe64BitFileAnd
            L"C:\\links\\app.lnk"});
     HostShellFiles::Get().Shortcuts = {{L"C:\\links\\app.lnk", L"C:\\Program Files (x86)\\App\\app.exe"}};
     Load("[State]\r\n1=1\r\n[Path]\r\n1=" + Bracketed("C:\\WINDOWS\\SYSTEM32\\wsl.exe") + "\r\n");
-    EXPECT_EQ(HostForms::Get().IconLookups, std::vector<std::string>{"C:\\WINDOWS\\Sysnative\\wsl.exe"});
+    EXPECT_EQ(HostForms::Get().IconLookups, std::vector<std::wstring>{L"C:\\WINDOWS\\Sysnative\\wsl.exe"});
 
     Drop(2, {L"C:\\WINDOWS\\system32\\osk.exe"});
     Drop(3, {L"C:\\links\\app.lnk"});
-    EXPECT_EQ(Form1->SlotPathOf(2), "C:\\WINDOWS\\system32\\osk.exe");
-    EXPECT_EQ(Form1->ID[2]->Hint, "osk");
-    EXPECT_EQ(Form1->SlotPathOf(3), "C:\\Program Files\\App\\app.exe");
+    EXPECT_EQ(Form1->SlotPathOf(2), TText::FromAnsi("C:\\WINDOWS\\system32\\osk.exe"));
+    EXPECT_EQ(Form1->ID[2]->Hint, L"osk");
+    EXPECT_EQ(Form1->SlotPathOf(3), TText::FromAnsi("C:\\Program Files\\App\\app.exe"));
     EXPECT_EQ(HostForms::Get().IconLookups,
-              (std::vector<std::string>{"C:\\WINDOWS\\Sysnative\\wsl.exe", "C:\\WINDOWS\\Sysnative\\osk.exe",
-                                        "C:\\Program Files\\App\\app.exe"}));
+              (std::vector<std::wstring>{L"C:\\WINDOWS\\Sysnative\\wsl.exe", L"C:\\WINDOWS\\Sysnative\\osk.exe",
+                                         L"C:\\Program Files\\App\\app.exe"}));
     for (int Slot : {1, 2, 3}) Form1->ID1Click(Form1->ID[Slot]);
-    EXPECT_EQ(CommandLines(), (std::vector<std::string>{"\"C:\\WINDOWS\\Sysnative\\wsl.exe\"",
-                                                       "\"C:\\WINDOWS\\Sysnative\\osk.exe\"",
-                                                       "\"C:\\Program Files\\App\\app.exe\""}));
+    EXPECT_EQ(CommandLines(), (std::vector<std::wstring>{L"\"C:\\WINDOWS\\Sysnative\\wsl.exe\"",
+                                                        L"\"C:\\WINDOWS\\Sysnative\\osk.exe\"",
+                                                        L"\"C:\\Program Files\\App\\app.exe\""}));
     const std::string File = Saved();
     EXPECT_NE(File.find("[Path]\r\n1=" + Bracketed("C:\\WINDOWS\\SYSTEM32\\wsl.exe") + "\r\n2=" +
                         Bracketed("C:\\WINDOWS\\system32\\osk.exe") + "\r\n3=" +
@@ -534,32 +515,32 @@ TEST_F(SlotDropTest, On64BitWindowsTheIconTheCheckAndTheStartMeetThe64BitFileAnd
 // The help command names the help file beside the program, whatever the current
 // directory; the quit request at the end names the same file.
 struct HelpPathCase {
-    const char* Exe;
-    const char* Help;
+    const wchar_t* Exe;
+    const wchar_t* Help;
 };
 
 class HelpPathTest : public MainFormTest, public ::testing::WithParamInterface<HelpPathCase> {};
 
 TEST_P(HelpPathTest, HelpOpensTheFileBesideTheProgramAndTheEndQuitsIt) {
     HostPlatform::Get().ExeFileName = GetParam().Exe;
-    const std::wstring Expected(GetParam().Help, GetParam().Help + std::string(GetParam().Help).size());
+    const std::wstring Expected = GetParam().Help;
     Form1->DoCreate();
-    EXPECT_EQ(App->HelpFile, "");
+    EXPECT_EQ(App->HelpFile, L"");
     Form1->Help1->Click();
-    EXPECT_EQ(App->HelpFile, GetParam().Help);
-    auto Calls = HostGui::Get().CallsNamed("WinHelpA");
+    EXPECT_EQ(App->HelpFile, Expected);
+    auto Calls = HostGui::Get().CallsNamed("WinHelpW");
     ASSERT_EQ(Calls.size(), 1u);
     EXPECT_EQ(Calls[0].Target, App->Handle()) << "the application's window, not the main window";
     EXPECT_EQ(Calls[0].Args, (std::vector<intptr_t>{3, 0}));
     EXPECT_EQ(Calls[0].Text, Expected);
 
     Form1->Help1->Click();  // again: the same call, nothing piles up
-    ASSERT_EQ(HostGui::Get().CountOf("WinHelpA"), 2u);
-    EXPECT_EQ(HostGui::Get().CallsNamed("WinHelpA")[1].Text, Expected);
+    ASSERT_EQ(HostGui::Get().CountOf("WinHelpW"), 2u);
+    EXPECT_EQ(HostGui::Get().CallsNamed("WinHelpW")[1].Text, Expected);
 
     void* AppWindow = App->Handle();
     App.reset();
-    Calls = HostGui::Get().CallsNamed("WinHelpA");
+    Calls = HostGui::Get().CallsNamed("WinHelpW");
     ASSERT_EQ(Calls.size(), 3u);
     EXPECT_EQ(Calls[2].Target, AppWindow);
     EXPECT_EQ(Calls[2].Args, (std::vector<intptr_t>{2, 0}));
@@ -567,20 +548,22 @@ TEST_P(HelpPathTest, HelpOpensTheFileBesideTheProgramAndTheEndQuitsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, HelpPathTest,
-                         ::testing::Values(HelpPathCase{"C:\\Program Files\\Quonta\\quonta.exe",
-                                                        "C:\\Program Files\\Quonta\\quonta.hlp"},
+                         ::testing::Values(HelpPathCase{L"C:\\Program Files\\Quonta\\quonta.exe",
+                                                        L"C:\\Program Files\\Quonta\\quonta.hlp"},
                                            // another program name: the help file keeps its own name
-                                           HelpPathCase{"D:\\tools\\launcher.exe", "D:\\tools\\quonta.hlp"},
-                                           // a folder ending in a trail byte 0x5C is no separator
-                                           HelpPathCase{"C:\\\x83\x5C\\quonta.exe", "C:\\\x83\x5C\\quonta.hlp"},
-                                           HelpPathCase{"C:\\a\\\x83\x5Cq.exe", "C:\\a\\quonta.hlp"},
-                                           HelpPathCase{"E:quonta.exe", "E:quonta.hlp"},
-                                           HelpPathCase{"\\\\server\\share\\q.exe", "\\\\server\\share\\quonta.hlp"}));
+                                           HelpPathCase{L"D:\\tools\\launcher.exe", L"D:\\tools\\quonta.hlp"},
+                                           // ソ ends in 0x5C in code page 932: no separator either
+                                           HelpPathCase{L"C:\\ソ\\quonta.exe", L"C:\\ソ\\quonta.hlp"},
+                                           HelpPathCase{L"C:\\a\\ソq.exe", L"C:\\a\\quonta.hlp"},
+                                           // a folder beyond the code page
+                                           HelpPathCase{L"C:\\Users\\한글\\quonta.exe", L"C:\\Users\\한글\\quonta.hlp"},
+                                           HelpPathCase{L"E:quonta.exe", L"E:quonta.hlp"},
+                                           HelpPathCase{L"\\\\server\\share\\q.exe", L"\\\\server\\share\\quonta.hlp"}));
 
 TEST_F(MainFormTest, WithoutTheHelpCommandTheEndSendsNoQuitRequest) {
     Form1->DoCreate();
     App.reset();
-    EXPECT_EQ(HostGui::Get().CountOf("WinHelpA"), 0u);
+    EXPECT_EQ(HostGui::Get().CountOf("WinHelpW"), 0u);
 }
 
 TEST(WinHelpViewer, WindowsBefore10HaveOneAndNoneFrom10On) {
@@ -601,7 +584,7 @@ TEST(WinHelpViewer, WindowsBefore10HaveOneAndNoneFrom10On) {
 // in the browser; WinHelp is neither called nor told to quit at the end.
 TEST_F(MainFormTest, FromWindows10OnHelpOpensThePageBesideTheProgramAndTheEndSendsNoQuitRequest) {
     HostForms::Get().WindowsVersion = {10, 0};
-    HostPlatform::Get().ExeFileName = "C:\\\x83\x5C\\quonta.exe";  // a folder ending in a trail byte 0x5C
+    HostPlatform::Get().ExeFileName = L"C:\\ソ\\quonta.exe";  // 0x83 0x5C in code page 932: a trail byte 0x5C
     const std::wstring Page = L"C:\\ソ\\quonta.html";
     HostShellFiles::Get().Files = {Page};
     Form1->DoCreate();
@@ -613,9 +596,9 @@ TEST_F(MainFormTest, FromWindows10OnHelpOpensThePageBesideTheProgramAndTheEndSen
         EXPECT_EQ(Open.Text, Page);
         EXPECT_EQ(Open.Target, App->Handle());
     }
-    EXPECT_EQ(App->HelpFile, "");
+    EXPECT_EQ(App->HelpFile, L"");
     App.reset();
-    EXPECT_EQ(HostGui::Get().CountOf("WinHelpA"), 0u);
+    EXPECT_EQ(HostGui::Get().CountOf("WinHelpW"), 0u);
 }
 
 TEST_F(MainFormTest, AMissingPageIsReportedByNameAndNothingElseChanges) {
@@ -632,10 +615,10 @@ TEST_F(MainFormTest, AMissingPageIsReportedByNameAndNothingElseChanges) {
         }
     }
     EXPECT_EQ(HostGui::Get().CountOf("ShellExecuteExW"), 0u);
-    EXPECT_EQ(HostGui::Get().CountOf("WinHelpA"), 0u) << "the .hlp file beside it is no stand-in";
-    EXPECT_EQ(App->HelpFile, "");
+    EXPECT_EQ(HostGui::Get().CountOf("WinHelpW"), 0u) << "the .hlp file beside it is no stand-in";
+    EXPECT_EQ(App->HelpFile, L"");
     App.reset();
-    EXPECT_EQ(HostGui::Get().CountOf("WinHelpA"), 0u);
+    EXPECT_EQ(HostGui::Get().CountOf("WinHelpW"), 0u);
 }
 
 }  // namespace

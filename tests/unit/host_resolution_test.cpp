@@ -195,8 +195,8 @@ std::string TwoSlots() {
 class DpiChange : public Resolution {
 protected:
     void StartShown() {
-        HostForms::Get().FileIcons[Editor] = Gui().NewIcon();
-        HostForms::Get().FileIcons[Viewer] = Gui().NewIcon();
+        HostForms::Get().FileIcons[L"C:\\Tools\\editor.exe"] = Gui().NewIcon();
+        HostForms::Get().FileIcons[L"C:\\Tools\\viewer.exe"] = Gui().NewIcon();
         Start(TwoSlots());
         Form1->Show();
         App->RegisterHints(Form1);
@@ -234,7 +234,7 @@ TEST_F(DpiChange, TakesTheSuggestedRectangleAndMakesFontsAndIconsAnewOnce) {
     EXPECT_EQ(Fonts[0].Args[0], -18);
     // Each registered slot's icon taken once more, at the size it is drawn:
     // 60 pixels less a 2-pixel ring on each side.
-    EXPECT_EQ(HostForms::Get().IconLookups, (std::vector<std::string>{Editor, Viewer}));
+    EXPECT_EQ(HostForms::Get().IconLookups, (std::vector<std::wstring>{L"C:\\Tools\\editor.exe", L"C:\\Tools\\viewer.exe"}));
     EXPECT_EQ(HostForms::Get().IconLookupSizes, (std::vector<int>{56, 56}));
     // The window's own icons at the new size, once each.
     std::vector<intptr_t> Sizes;
@@ -319,6 +319,40 @@ TEST_F(DpiChange, TheTabRowsPaddingAndLeastWidthGrowWithTheCaptionAndComeBack) {
     EXPECT_EQ(Gui().CallsNamed("TCM_SETMINTABWIDTH", Form1->PageControl1->Handle()).back().Args[0], -1);
     // The control is given its font again, so that it measures its tabs anew.
     EXPECT_GE(Gui().CountOf("WM_SETFONT", Form1->PageControl1->Handle()), 1u);
+}
+
+// The tooltip a key shows for the slot it reached: just below the slot, the
+// gap in the window's resolution; the one shown before hidden first; none for
+// an empty slot; gone once the window is no longer active.
+TEST_F(DpiChange, TheTooltipAKeyShowsSitsBelowTheSlotAndGoesWithTheActivation) {
+    Start(TwoSlots() + "[Hint]\r\n2=editor\r\n7=viewer\r\n");
+    Form1->Show();
+    App->RegisterHints(Form1);
+    Change(144, {700, 40});
+    const auto Tracks = [&] { return Gui().CallsNamed("ToolTipTrack"); };
+    const auto Tool = [](TControl* C) { return reinterpret_cast<intptr_t>(static_cast<TWinControl*>(C)->Handle()); };
+    Gui().Calls.clear();
+
+    App->ShowKeyHint(Form1->ID[2]);
+    ASSERT_EQ(Tracks().size(), 1u);
+    const TPoint Below = Form1->ID[2]->ClientToScreen({0, Form1->ID[2]->Height() + 3});
+    EXPECT_EQ(Tracks()[0].Args, (std::vector<intptr_t>{Tool(Form1), Tool(Form1->ID[2]), 1, intptr_t(Below.X), intptr_t(Below.Y)}));
+    EXPECT_EQ(App->KeyHintControl(), Form1->ID[2]);
+
+    Gui().Calls.clear();
+    App->ShowKeyHint(Form1->ID[1]);
+    ASSERT_EQ(Tracks().size(), 1u) << "an empty slot has no tooltip: the shown one only goes";
+    EXPECT_EQ(Tracks()[0].Args[1], Tool(Form1->ID[2]));
+    EXPECT_EQ(Tracks()[0].Args[2], 0);
+    EXPECT_EQ(App->KeyHintControl(), nullptr);
+
+    App->ShowKeyHint(Form1->ID[7]);
+    Gui().Calls.clear();
+    Gui().Send(Form1->Handle(), wm::Activate, 0 /* WA_INACTIVE */, 0);
+    ASSERT_EQ(Tracks().size(), 1u);
+    EXPECT_EQ(Tracks()[0].Args[1], Tool(Form1->ID[7]));
+    EXPECT_EQ(Tracks()[0].Args[2], 0);
+    EXPECT_EQ(App->KeyHintControl(), nullptr);
 }
 
 TEST_F(DpiChange, ADialogMadeOnAMonitorOfAnotherResolutionTakesItsResolution) {

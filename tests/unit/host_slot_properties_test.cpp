@@ -22,6 +22,8 @@ using namespace IniTest;
 
 namespace {
 
+TText Ansi(const char* Bytes) { return TText::FromAnsi(Bytes); }
+
 class SlotProperties : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -31,7 +33,7 @@ protected:
         HostDialogs::Reset();
         HostShellFiles::Reset();
         HostLaunch::Reset();
-        HostPlatform::Get().ExeFileName = "Q:\\Quonta\\quonta.exe";
+        HostPlatform::Get().ExeFileName = L"Q:\\Quonta\\quonta.exe";
         HostShellFiles::Get().Files = {L"Q:\\Quonta\\tools\\x.exe", L"C:\\Tools\\editor.exe"};
         HostShellFiles::Get().Folders = {L"C:\\Work"};
         App = StartUp::MainWindow(IniPath());
@@ -83,13 +85,13 @@ TEST_F(SlotProperties, AFileWithoutPropertiesIsSavedByteForByte) {
 TEST_F(SlotProperties, EachSectionLoadsIntoItsSlotAndSavesBackUnchanged) {
     Load(File(AllSet));
     const TSlotProperties& A = Form1->SlotPropertiesOf(1);
-    EXPECT_EQ(A.Reference, "");
-    EXPECT_EQ(A.Arguments, " --p \"A B\" ");
-    EXPECT_EQ(A.Folder, "C:\\Work");
+    EXPECT_TRUE(A.Reference.Empty());
+    EXPECT_EQ(A.Arguments.Ansi(), " --p \"A B\" ");
+    EXPECT_EQ(A.Folder.Ansi(), "C:\\Work");
     EXPECT_EQ(A.Show, ssMaximized);
     EXPECT_EQ(A.RunAs, 0);
     const TSlotProperties& B = Form1->SlotPropertiesOf(2);
-    EXPECT_EQ(B.Reference, ".\\tools\\x.exe");
+    EXPECT_EQ(B.Reference.Ansi(), ".\\tools\\x.exe");
     EXPECT_EQ(B.Show, ssMinimized);
     EXPECT_EQ(B.RunAs, 1);
     EXPECT_EQ(Saved(), File(AllSet));
@@ -101,37 +103,37 @@ TEST_F(SlotProperties, ARelativeSlotFollowsTheLauncherToAnotherDriveAndPathKeeps
     const std::string OldPath = "2=" + Bracketed("P:\\Quonta\\tools\\x.exe");
     Old.replace(Old.find("2=" + Bracketed("Q:\\Quonta\\tools\\x.exe")), OldPath.size(), OldPath);
     Load(Old);
-    EXPECT_EQ(Form1->SlotPathOf(2), "Q:\\Quonta\\tools\\x.exe");
+    EXPECT_EQ(Form1->SlotPathOf(2).Wide(), L"Q:\\Quonta\\tools\\x.exe");
     Form1->ID1Click(Form1->ID[2]);
     ASSERT_EQ(HostLaunch::Get().Started.size(), 1u);
-    EXPECT_EQ(HostLaunch::Get().Started[0].ApplicationName, "Q:\\Quonta\\tools\\x.exe");
+    EXPECT_EQ(HostLaunch::Get().Started[0].ApplicationName, L"Q:\\Quonta\\tools\\x.exe");
     EXPECT_EQ(Saved(), File("[PathRef]\r\n2=" + Bracketed(".\\tools\\x.exe") + "\r\n"));
 }
 
 TEST_F(SlotProperties, ValuesSetBackToTheDefaultLeaveNoKeyAndNoEmptySection) {
     Load(File(AllSet));
-    Form1->SetSlot(1, "C:\\Tools\\editor.exe", "editor", TSlotProperties());
+    Form1->SetSlot(1, Ansi("C:\\Tools\\editor.exe"), Ansi("editor"), TSlotProperties());
     TSlotProperties B = Form1->SlotPropertiesOf(2);
     B.Show = ssNormal;
-    Form1->SetSlot(2, "Q:\\Quonta\\tools\\x.exe", "x", B);
+    Form1->SetSlot(2, Ansi("Q:\\Quonta\\tools\\x.exe"), Ansi("x"), B);
     EXPECT_EQ(Saved(), File("[PathRef]\r\n2=" + Bracketed(".\\tools\\x.exe") + "\r\n[RunAs]\r\n2=1\r\n"));
-    Form1->SetSlot(2, "Q:\\Quonta\\tools\\x.exe", "x", TSlotProperties());
+    Form1->SetSlot(2, Ansi("Q:\\Quonta\\tools\\x.exe"), Ansi("x"), TSlotProperties());
     EXPECT_EQ(Saved(), File());
 }
 
 TEST_F(SlotProperties, ALineBreakOrABracketInAValueStaysInsideItsOwnEntry) {
     Load(File());
     TSlotProperties P;
-    P.Arguments = "a\r\n[State]\r\n1=0";
-    P.Folder = "[Path]";
-    Form1->SetSlot(1, "C:\\Tools\\editor.exe", "editor", P);
+    P.Arguments = Ansi("a\r\n[State]\r\n1=0");
+    P.Folder = Ansi("[Path]");
+    Form1->SetSlot(1, Ansi("C:\\Tools\\editor.exe"), Ansi("editor"), P);
     const std::string F = Saved();
     EXPECT_NE(F.find("[Args]\r\n1=" + Bracketed("a  [State]  1=0") + "\r\n"), std::string::npos);
     EXPECT_NE(F.find("[WorkDir]\r\n1=" + Bracketed("[Path]") + "\r\n"), std::string::npos);
     Form1->DoCreate();
     EXPECT_EQ(Form1->SlotStateOf(1), 1);
-    EXPECT_EQ(Form1->SlotPathOf(1), "C:\\Tools\\editor.exe");
-    EXPECT_EQ(Form1->SlotPropertiesOf(1).Folder, "[Path]");
+    EXPECT_EQ(Form1->SlotPathOf(1).Ansi(), "C:\\Tools\\editor.exe");
+    EXPECT_EQ(Form1->SlotPropertiesOf(1).Folder.Ansi(), "[Path]");
 }
 
 TEST_F(SlotProperties, AClickAndADropStartWithTheSlotsProperties) {
@@ -140,12 +142,12 @@ TEST_F(SlotProperties, AClickAndADropStartWithTheSlotsProperties) {
     Form1->IDDropFiles(Form1->ID[1], {L"C:\\d e.txt"});
     ASSERT_EQ(HostLaunch::Get().Started.size(), 2u);
     for (const TProcessStart& S : HostLaunch::Get().Started) {
-        EXPECT_EQ(S.Directory, "C:\\Work");
+        EXPECT_EQ(S.Directory, L"C:\\Work");
         EXPECT_EQ(S.Show, ssMaximized);
         EXPECT_FALSE(S.Elevated);
     }
-    EXPECT_EQ(HostLaunch::Get().Started[0].CommandLine, "\"C:\\Tools\\editor.exe\"  --p \"A B\" ");
-    EXPECT_EQ(HostLaunch::Get().Started[1].CommandLine, "\"C:\\Tools\\editor.exe\"  --p \"A B\"  \"C:\\d e.txt\"");
+    EXPECT_EQ(HostLaunch::Get().Started[0].CommandLine, L"\"C:\\Tools\\editor.exe\"  --p \"A B\" ");
+    EXPECT_EQ(HostLaunch::Get().Started[1].CommandLine, L"\"C:\\Tools\\editor.exe\"  --p \"A B\"  \"C:\\d e.txt\"");
     EXPECT_TRUE(HostForms::Get().MessageBoxes.empty());
 }
 
@@ -168,15 +170,57 @@ TEST_F(SlotProperties, AMissingFolderIsNamedAndARefusedElevationShowsNothing) {
 TEST_F(SlotProperties, TheRelativeSlotsIconComesFromWhereItResolvesAndDeleteForgetsEveryProperty) {
     Load(File(AllSet));
     EXPECT_EQ(HostForms::Get().IconLookups,
-              (std::vector<std::string>{"C:\\Tools\\editor.exe", "Q:\\Quonta\\tools\\x.exe"}));
+              (std::vector<std::wstring>{L"C:\\Tools\\editor.exe", L"Q:\\Quonta\\tools\\x.exe"}));
     HostForms::Get().MessageBoxAnswers = {idc::Yes};
     Form1->DeleteClick(1);
     Form1->DeleteClick(2);
-    EXPECT_EQ(Form1->SlotPropertiesOf(1).Folder, "");
-    EXPECT_EQ(Form1->SlotPropertiesOf(1).Arguments, "");
+    EXPECT_TRUE(Form1->SlotPropertiesOf(1).Folder.Empty());
+    EXPECT_TRUE(Form1->SlotPropertiesOf(1).Arguments.Empty());
     const std::string F = Saved();
     for (const char* Section : {"[PathRef]", "[Args]", "[WorkDir]", "[ShowCmd]", "[RunAs]"})
         EXPECT_EQ(F.find(Section), std::string::npos) << Section;
+}
+
+TEST_F(SlotProperties, AChosenIconShowsAndAnIconFileThatIsGoneGivesTheProgramsOwn) {
+    HostForms::Get().FileIcons[L"C:\\Icons\\set.dll,3"] = HostGui::Get().NewIcon();
+    HostForms::Get().FileIcons[L"Q:\\Quonta\\tools\\x.exe"] = HostGui::Get().NewIcon();
+    HostForms::Get().FileIcons[L"C:\\Tools\\editor.exe"] = HostGui::Get().NewIcon();
+    HostShellFiles::Get().Files.insert(L"C:\\Icons\\set.dll");
+    const std::string Icons =
+        "[IconFile]\r\n1=" + Bracketed("C:\\Icons\\set.dll") + "\r\n2=" + Bracketed("C:\\Icons\\gone.dll") +
+        "\r\n[IconIndex]\r\n1=3\r\n2=1\r\n";
+    HostForms::Get().IconLookups.clear();
+    Load(File(Icons));
+    // Slot 1 from its chosen file alone; slot 2's choice is gone: its program's own.
+    EXPECT_EQ(HostForms::Get().IconLookups, (std::vector<std::wstring>{L"C:\\Icons\\set.dll", L"C:\\Icons\\gone.dll",
+                                                                      L"Q:\\Quonta\\tools\\x.exe"}));
+    EXPECT_FALSE(Form1->ID[1]->Icon()->Empty());
+    EXPECT_FALSE(Form1->ID[2]->Icon()->Empty());
+    EXPECT_EQ(Saved(), File(Icons)) << "the choice stays for when the file is back";
+
+    // Set back to the program's own: its keys go, and the icon is the program's.
+    HostForms::Get().IconLookups.clear();
+    TSlotProperties P = Form1->SlotPropertiesOf(1);
+    P.IconFile = TText();
+    P.IconIndex = 0;
+    Form1->SetSlot(1, Ansi("C:\\Tools\\editor.exe"), Ansi("editor"), P);
+    EXPECT_EQ(HostForms::Get().IconLookups, (std::vector<std::wstring>{L"C:\\Tools\\editor.exe"}));
+    EXPECT_EQ(Saved(), File("[IconFile]\r\n2=" + Bracketed("C:\\Icons\\gone.dll") + "\r\n[IconIndex]\r\n2=1\r\n"));
+}
+
+TEST_F(SlotProperties, ATextBeyondTheCodePageKeepsItsAnsiFormAndComesBackWhole) {
+    Load(File());
+    TSlotProperties P;
+    P.Arguments = TText::FromWide(L"--name \u2665\uD55C");
+    Form1->SetSlot(1, Ansi("C:\\Tools\\editor.exe"), Ansi("editor"), P);
+    const std::string F = Saved();
+    EXPECT_NE(F.find("[Args]\r\n1=" + Bracketed("--name ??") + "\r\n"), std::string::npos) << F;
+    EXPECT_NE(F.find("[ArgsW]\r\n1="), std::string::npos) << F;
+    Form1->DoCreate();
+    EXPECT_EQ(Form1->SlotPropertiesOf(1).Arguments.Wide(), L"--name \u2665\uD55C");
+    Form1->ID1Click(Form1->ID[1]);
+    ASSERT_EQ(HostLaunch::Get().Started.size(), 1u);
+    EXPECT_EQ(HostLaunch::Get().Started[0].CommandLine, L"\"C:\\Tools\\editor.exe\" --name \u2665\uD55C");
 }
 
 TEST_F(SlotProperties, ThePropertiesItemIsGreyedForAnEmptyOrInertSlot) {

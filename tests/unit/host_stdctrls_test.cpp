@@ -16,6 +16,7 @@
 #include "host/HostForms.h"
 #include "host/HostStdCtrls.h"
 #include "support/HostGuiTest.h"
+#include "support/TextValues.h"
 
 using namespace HostGuiTest;
 
@@ -109,18 +110,22 @@ TEST_F(StdCtrlsTest, GroupBoxLetsTabIntoItsControlsAndFillsItsFace) {
 TEST_F(StdCtrlsTest, EditKeepsItsBytesUntilTheUserTypes) {
     auto* Edit = Make<TEdit>();
     const AnsiString Bytes = "\x83\x5C\xFF raw";  // not all of it survives a trip through UTF-16
-    Edit->SetText(Bytes);
-    EXPECT_EQ(Edit->Text(), Bytes);
+    Edit->SetText(TText::FromAnsi(Bytes));
+    EXPECT_EQ(Edit->Text(), TText::FromAnsi(Bytes));
     Edit->HandleNeeded();
-    EXPECT_EQ(Edit->Text(), Bytes) << "a window that nobody typed into gives back the bytes it was given";
+    EXPECT_EQ(Edit->Text(), TText::FromAnsi(Bytes)) << "a window that nobody typed into gives back the bytes it was given";
     EXPECT_EQ(Gui().CountOf("EM_LIMITTEXT", Edit->Handle()), 1u) << "no limit on the length";
 
     HostStdCtrls::Type(Edit->Handle(), L"typed");
-    EXPECT_EQ(Edit->Text(), "typed");
+    EXPECT_EQ(Edit->Text(), TText::FromWide(L"typed"));
+    // What the code page cannot hold comes back whole.
+    const std::wstring Beyond = Utf16(u"\u2665\uD55C\U0001F600 \xD800x");
+    HostStdCtrls::Type(Edit->Handle(), Beyond);
+    EXPECT_EQ(Edit->Text().Wide(), Beyond);
     // The stored caption still equals the old bytes: setting them again must
     // still replace what was typed.
-    Edit->SetText(Bytes);
-    EXPECT_EQ(Edit->Text(), Bytes);
+    Edit->SetText(TText::FromAnsi(Bytes));
+    EXPECT_EQ(Edit->Text(), TText::FromAnsi(Bytes));
     EXPECT_FALSE(HostStdCtrls::Get().Modified.count(Edit->Handle()));
 }
 

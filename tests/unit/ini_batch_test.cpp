@@ -22,6 +22,7 @@ struct Write {
     const char* Section;
     const char* Key;
     std::string Value;
+    bool Remove = false;  // DeleteKey rather than a write of Value
 };
 
 struct BatchCase {
@@ -77,6 +78,20 @@ const BatchCase BatchCases[] = {
      "",
      {{"State", "1", "-5"}},
      "[State]\r\n1=-5\r\n"},
+    {"RemovalsTakeKeysAndEmptiedSectionsOutAndNothingElse",
+     true,
+     "[PathW]\r\n1=a\r\n2=b\r\n[HintW]\r\n1=c\r\n\r\n[Other]\r\nk=v\r\n",
+     {{"PathW", "1", "", true},
+      {"hintw", "1", "", true},
+      {"PathW", "9", "", true},
+      {"Nowhere", "1", "", true},
+      {"Other", "j", "w"}},
+     "[PathW]\r\n2=b\r\n[Other]\r\nk=v\r\nj=w\r\n"},
+    {"AWriteTakenOutAgainIsNotStoredAgain",
+     true,
+     "[S]\r\nj=1\r\n",
+     {{"T", "k", "v"}, {"T", "k", "", true}, {"S", "j", "2"}, {"S", "k", "3"}, {"S", "k", "", true}},
+     "[S]\r\nj=2\r\n"},
 };
 
 void PrintTo(const BatchCase& Case, std::ostream* Out) { *Out << Case.Name; }
@@ -95,12 +110,15 @@ TEST_P(IniBatch, FileIsTheOldOneUntilTheEndAndTheNewOneWholeAfter) {
     Ini.BeginUpdate();
     EXPECT_TRUE(Ini.Updating());
     for (const Write& W : Case.Writes) {
-        Ini.WriteString(W.Section, W.Key, W.Value);
+        if (W.Remove)
+            Ini.DeleteKey(W.Section, W.Key);
+        else
+            Ini.WriteString(W.Section, W.Key, W.Value);
         bool Exists = false;
         EXPECT_EQ(ReadBytes(P, &Exists), Case.Before) << "after writing " << W.Section << "/" << W.Key;
         EXPECT_EQ(Exists, Case.Exists);
         // Reads in the batch see its own writes.
-        EXPECT_EQ(Ini.ReadString(W.Section, W.Key, "d"), IniSingleLine(W.Value));
+        EXPECT_EQ(Ini.ReadString(W.Section, W.Key, "d"), W.Remove ? "d" : IniSingleLine(W.Value));
     }
     Ini.EndUpdate();
     EXPECT_FALSE(Ini.Updating());
@@ -113,13 +131,26 @@ TEST_P(IniBatch, FileIsTheOldOneUntilTheEndAndTheNewOneWholeAfter) {
     const AnsiString Q = Folder.Path("one-by-one.ini");
     if (Case.Exists) WriteBytes(Q, Case.Before);
     TIniFile Single(Q);
-    for (const Write& W : Case.Writes) Single.WriteString(W.Section, W.Key, W.Value);
+    for (const Write& W : Case.Writes) {
+        if (W.Remove)
+            Single.DeleteKey(W.Section, W.Key);
+        else
+            Single.WriteString(W.Section, W.Key, W.Value);
+    }
     EXPECT_EQ(After, ReadBytes(Q));
-    // After the batch the platform reads the new file.
-    for (const Write& W : Case.Writes)
-        EXPECT_EQ(Ini.ReadString(W.Section, W.Key, "d"), Ini.ReadString(W.Section, W.Key, "other"));
-    EXPECT_EQ(Ini.ReadString(Case.Writes.back().Section, Case.Writes.back().Key, "d"),
-              IniSingleLine(Case.Writes.back().Value));
+    // After the batch the platform reads the new file: what the last word on
+    // a key left there, and nothing that was taken out.
+    for (size_t I = 0; I < Case.Writes.size(); ++I) {
+        const Write& W = Case.Writes[I];
+        bool Later = false;
+        for (size_t J = I + 1; J < Case.Writes.size(); ++J)
+            Later = Later || (Case.Writes[J].Section == std::string(W.Section) && Case.Writes[J].Key == std::string(W.Key));
+        if (Later) continue;
+        EXPECT_EQ(Ini.ReadString(W.Section, W.Key, "d"), W.Remove ? "d" : Ini.ReadString(W.Section, W.Key, "other"))
+            << W.Section << "/" << W.Key;
+    }
+    const Write& Last = Case.Writes.back();
+    EXPECT_EQ(Ini.ReadString(Last.Section, Last.Key, "d"), Last.Remove ? "d" : IniSingleLine(Last.Value));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniBatch, ::testing::ValuesIn(BatchCases),
@@ -138,21 +169,6 @@ TEST_F(IniBatchFile, IntegersAndTheReadsOfABatch) {
     Ini.EndUpdate();
     EXPECT_EQ(ReadBytes(P), "[I]\r\nhex=0x1F\r\nn=-7\r\n");
     EXPECT_EQ(Ini.ReadInteger("I", "n", 0), -7);
-}
-
-TEST_F(IniBatchFile, ADeletedKeyAndItsEmptiedSectionAreGoneFromTheFileAndAnAbsentOneChangesNothing) {
-    const AnsiString P = FileWith("[A]\r\n1=x\r\n[Args]\r\n3=a\r\n[H]\r\n1=h\r\n");
-    TIniFile Ini(P);
-    Ini.BeginUpdate();
-    Ini.DeleteKey("Args", "3");
-    EXPECT_EQ(Ini.ReadString("Args", "3", "gone"), "gone");
-    Ini.DeleteKey("Args", "4");
-    Ini.WriteString("H", "1", "h");
-    Ini.EndUpdate();
-    EXPECT_EQ(ReadBytes(P), "[A]\r\n1=x\r\n[H]\r\n1=h\r\n");
-    // Outside a batch, which is how the settings are saved, a delete is refused.
-    EXPECT_THROW(Ini.DeleteKey("A", "1"), Exception);
-    EXPECT_EQ(ReadBytes(P), "[A]\r\n1=x\r\n[H]\r\n1=h\r\n");
 }
 
 TEST_F(IniBatchFile, CancelledOrEmptyBatchWritesNothing) {

@@ -11,6 +11,7 @@
 #include "IniFiles.h"
 #include "SysUtils.h"
 #include "support/IniFolderTest.h"
+#include "support/ReadModes.h"
 
 using namespace IniTest;
 
@@ -21,25 +22,7 @@ protected:
     static std::wstring Refusal(const AnsiString& Path) { return AnsiToWide(Path) + L" に書き込めません"; }
 };
 
-// Each read is made twice: value by value, and in one look at the file
-// (BeginRead), which must answer exactly as the platform does.
-enum class ReadMode { ValueByValue, OneLook };
-const ReadMode BothModes[] = {ReadMode::ValueByValue, ReadMode::OneLook};
-
-class Look {
-public:
-    Look(TIniFile& Ini, ReadMode Mode) : FIni(Ini), FOn(Mode == ReadMode::OneLook) {
-        if (FOn) FIni.BeginRead();
-    }
-    ~Look() {
-        if (FOn) FIni.EndRead();
-    }
-    const char* Name() const { return FOn ? " (in one look)" : ""; }
-
-private:
-    TIniFile& FIni;
-    bool FOn;
-};
+using Look = TLook<TIniFile>;
 
 TEST_F(IniContract, ConstructionTouchesNoFile) {
     const std::string Bytes = "[S]\r\nk=v\r\n";
@@ -254,7 +237,80 @@ TEST_F(IniContract, ReadReturnsAtMost1023Bytes) {
         EXPECT_EQ(Ini.ReadString("S", "single", ""), Single.substr(0, 1023)) << L.Name();
         EXPECT_EQ(Ini.ReadString("S", "odd", ""), ("a" + Double).substr(0, 1023)) << L.Name();
         EXPECT_EQ(Ini.ReadString("S", "double", ""), Double.substr(0, 1022)) << L.Name();
+        // A larger buffer reads more, and cuts only where it ends.
+        EXPECT_EQ(Ini.ReadString("S", "single", "", 1501), Single) << L.Name();
+        EXPECT_EQ(Ini.ReadString("S", "single", "", 1500), Single.substr(0, 1499)) << L.Name();
+        EXPECT_EQ(Ini.ReadString("S", "double", "", 1201), Double) << L.Name();
+        EXPECT_EQ(Ini.ReadString("S", "double", "", 1100), Double.substr(0, 1098)) << L.Name();
+        EXPECT_EQ(Ini.ReadString("S", "missing", "dflt", 32768), "dflt") << L.Name();
     }
+}
+
+TEST_F(IniContract, TheWholeFormsBufferReadsTheLongestValueWritten) {
+    // A whole form is read with a buffer for the longest path and its NUL,
+    // and none longer than 32,766 characters is written: that one comes back
+    // whole, one look or not. Longer ones, only from a hand, come back alike
+    // either way.
+    const AnsiString P = Folder.Path("whole.ini");
+    TIniFile Ini(P);
+    const std::string Longest(32766, 'w');
+    Ini.WriteString("SW", "longest", Longest);
+    Ini.WriteString("SW", "after", "1");
+    WriteBytes(P, ReadBytes(P) + "[TW]\r\nlonger=" + std::string(32767, 'v') + "\r\nfar=" +
+                      std::string(40000, 'u') + "\r\nafter=2\r\n");
+    const AnsiString Longer = Ini.ReadString("TW", "longer", "d", 32768);
+    const AnsiString Far = Ini.ReadString("TW", "far", "d", 32768);
+    for (ReadMode Mode : BothModes) {
+        Look L(Ini, Mode);
+        EXPECT_EQ(Ini.ReadString("SW", "longest", "", 32768), Longest) << L.Name();
+        EXPECT_EQ(Ini.ReadString("SW", "after", "", 32768), "1") << L.Name();
+        EXPECT_EQ(Ini.ReadString("TW", "longer", "d", 32768), Longer) << L.Name();
+        EXPECT_EQ(Ini.ReadString("TW", "far", "d", 32768), Far) << L.Name();
+        EXPECT_EQ(Ini.ReadString("TW", "after", "", 32768), "2") << L.Name();
+    }
+}
+
+TEST_F(IniContract, DeleteKeyTakesTheKeyAndAnEmptiedSectionOutAndNothingElse) {
+    const std::string Bytes = "[A]\r\nk=1\r\n[B]\r\nx=1\r\ny=2\r\n[C]\r\nz=3\r\n";
+    AnsiString P = FileWith(Bytes);
+    TIniFile Ini(P);
+    // What is not there changes nothing, not a byte.
+    Ini.DeleteKey("A", "missing");
+    Ini.DeleteKey("Nowhere", "k");
+    EXPECT_EQ(ReadBytes(P), Bytes);
+
+    Ini.DeleteKey("B", "x");
+    EXPECT_EQ(Ini.ReadString("B", "x", "d"), "d");
+    EXPECT_EQ(Ini.ReadString("B", "y", "d"), "2");
+    Ini.DeleteKey("b", "Y");
+    EXPECT_EQ(Ini.ReadString("B", "y", "d"), "d");
+    EXPECT_EQ(Ini.ReadString("A", "k", "d"), "1");
+    EXPECT_EQ(Ini.ReadString("C", "z", "d"), "3");
+    EXPECT_EQ(ReadBytes(P).find("[B]"), std::string::npos) << "the emptied section stays";
+    if (!RunningUnderWine()) {
+        EXPECT_EQ(ReadBytes(P), "[A]\r\nk=1\r\n[C]\r\nz=3\r\n");
+    }
+
+    // No file is made to take nothing out of it.
+    TIniFile None(Folder.Path("none.ini"));
+    None.DeleteKey("A", "k");
+    EXPECT_EQ(ListFolder(Folder.Dir()), std::vector<AnsiString>{"t.ini"});
+    TIniFile NoPath((AnsiString()));
+    NoPath.DeleteKey("A", "k");
+
+    // Root under Wine writes where Windows refuses: only there is the mark
+    // on the file a refusal.
+    if (RunningUnderWine()) return;
+    SetReadOnly(P, true);
+    const std::string Kept = ReadBytes(P);
+    try {
+        Ini.DeleteKey("A", "k");
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), Refusal(P));
+    }
+    SetReadOnly(P, false);
+    EXPECT_EQ(ReadBytes(P), Kept);
 }
 
 TEST_F(IniContract, LineBreaksInNamesAndValuesCannotTouchOtherEntries) {

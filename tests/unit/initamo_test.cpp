@@ -13,7 +13,7 @@ using namespace IniTest;
 namespace {
 
 AnsiString ExeDirectory() {
-    AnsiString Exe = ExeFileName();
+    AnsiString Exe = WideToAnsi(ExeFileName());
     return Exe.substr(0, Exe.rfind('\\') + 1);
 }
 
@@ -89,7 +89,7 @@ TEST_F(IniTamoTest, PathIsResolvedFromNameAndDirectoryChoice) {
 }
 
 TEST_F(IniTamoTest, LoadedNamesTheFileAfterTheExecutable) {
-    AnsiString Exe = ExeFileName();
+    AnsiString Exe = WideToAnsi(ExeFileName());
     AnsiString Base = Exe.substr(Exe.rfind('\\') + 1);
     Base = Base.substr(0, Base.rfind('.'));
 

@@ -2,32 +2,38 @@
 #include <gtest/gtest.h>
 
 #include "Launch.h"
+#include "support/TextValues.h"
 
 namespace {
 
 TEST(WithArguments, QuotesEachPathInOrderAfterTheCommandLine) {
     struct Case {
-        AnsiString Line;
-        std::vector<AnsiString> Paths;
-        AnsiString Expected;
+        std::wstring Line;
+        std::vector<std::wstring> Paths;
+        std::wstring Expected;
     };
     const Case Cases[] = {
-        {"\"C:\\a b\\x.exe\"", {}, "\"C:\\a b\\x.exe\""},
-        {"\"C:\\x.exe\"", {"C:\\d e\\f.txt", "C:\\g.txt"}, "\"C:\\x.exe\" \"C:\\d e\\f.txt\" \"C:\\g.txt\""},
-        {"x --flag", {"\x95\x5C.txt"}, "x --flag \"\x95\x5C.txt\""},
+        {L"\"C:\\a b\\x.exe\"", {}, L"\"C:\\a b\\x.exe\""},
+        {L"\"C:\\x.exe\"", {L"C:\\d e\\f.txt", L"C:\\g.txt"}, L"\"C:\\x.exe\" \"C:\\d e\\f.txt\" \"C:\\g.txt\""},
+        {L"x --flag", {L"\u8868.txt"}, L"x --flag \"\u8868.txt\""},
+        {L"x", {L"\u2665\uD55C.txt"}, L"x \"\u2665\uD55C.txt\""},
     };
     for (const Case& C : Cases) EXPECT_EQ(WithArguments(C.Line, C.Paths), C.Expected);
 }
 
 TEST(WithArguments, PathsThatDoNotFitAreLeftOutAndLaterOnesThatFitKept) {
-    const AnsiString Line(10, 'x');
+    const std::wstring Line(10, L'x');
     // 10 + 1 + 2 + 3 + the null = 17.
-    EXPECT_EQ(WithArguments(Line, {"abc"}, 17), Line + " \"abc\"");
-    EXPECT_EQ(WithArguments(Line, {"abcd"}, 17), Line);
-    EXPECT_EQ(WithArguments(Line, {"abcd", "ab", "c"}, 17), Line + " \"ab\"");
+    EXPECT_EQ(WithArguments(Line, {L"abc"}, 17), Line + L" \"abc\"");
+    EXPECT_EQ(WithArguments(Line, {L"abcd"}, 17), Line);
+    EXPECT_EQ(WithArguments(Line, {L"abcd", L"ab", L"c"}, 17), Line + L" \"ab\"");
+    // The limit counts UTF-16 units: a character beyond 0xFFFF takes two.
+    const std::wstring Pair = Utf16(u"a\U0001F600");
+    EXPECT_EQ(WithArguments(Line, {Pair}, 17), Line + L" \"" + Pair + L"\"");
+    EXPECT_EQ(WithArguments(Line, {Pair + L"b"}, 17), Line);
     // The system's own limit, with 500 long paths.
-    std::vector<AnsiString> Many(500, AnsiString(200, 'p'));
-    const AnsiString All = WithArguments("\"C:\\x.exe\"", Many);
+    std::vector<std::wstring> Many(500, std::wstring(200, L'p'));
+    const std::wstring All = WithArguments(L"\"C:\\x.exe\"", Many);
     EXPECT_LT(All.size(), MaxCommandLine);
     EXPECT_GT(All.size() + 204, MaxCommandLine) << "room for one more was left";
     EXPECT_EQ((All.size() - 10) % 203, 0u) << "a path was cut";
@@ -37,39 +43,43 @@ TEST(WithArguments, PathsThatDoNotFitAreLeftOutAndLaterOnesThatFitKept) {
 
 namespace {
 
-// Shift-JIS, spelt in bytes: 表示\ツール.exe, 0x5C as a trail byte.
-const AnsiString JapaneseTool = "C:\\\x95\x5C\x8E\xA6\\\x83\x63\x81\x5B\x83\x8B.exe";
+const std::wstring JapaneseTool = L"C:\\表示\\ツール.exe";
 
 TEST(ProcessStartOf, AnExistingFileStartsByItsQuotedPathAnythingElseAsWritten) {
     struct Case {
         const char* What;
         TProgramTarget Target;
-        std::vector<AnsiString> Arguments;
-        AnsiString ApplicationName, CommandLine;
+        std::vector<std::wstring> Arguments;
+        std::wstring ApplicationName, CommandLine;
     };
     const Case Cases[] = {
         {"a program in a folder with a blank",
-         {"C:\\with blank\\tool.exe", true},
+         {L"C:\\with blank\\tool.exe", true},
          {},
-         "C:\\with blank\\tool.exe",
-         "\"C:\\with blank\\tool.exe\""},
+         L"C:\\with blank\\tool.exe",
+         L"\"C:\\with blank\\tool.exe\""},
         {"the same with documents",
-         {"C:\\with blank\\tool.exe", true},
-         {"C:\\d e\\f.txt", "g.txt"},
-         "C:\\with blank\\tool.exe",
-         "\"C:\\with blank\\tool.exe\" \"C:\\d e\\f.txt\" \"g.txt\""},
-        {"a Japanese path", {JapaneseTool, true}, {}, JapaneseTool, "\"" + JapaneseTool + "\""},
+         {L"C:\\with blank\\tool.exe", true},
+         {L"C:\\d e\\f.txt", L"g.txt"},
+         L"C:\\with blank\\tool.exe",
+         L"\"C:\\with blank\\tool.exe\" \"C:\\d e\\f.txt\" \"g.txt\""},
+        {"a Japanese path", {JapaneseTool, true}, {}, JapaneseTool, L"\"" + JapaneseTool + L"\""},
+        {"a path and a document beyond the code page",
+         {L"C:\\\u2665\\\uD55C.exe", true},
+         {L"\uAE00.txt"},
+         L"C:\\\u2665\\\uD55C.exe",
+         L"\"C:\\\u2665\\\uD55C.exe\" \"\uAE00.txt\""},
         {"a missing program: the system's own search",
-         {"C:\\with blank\\gone.exe", false},
+         {L"C:\\with blank\\gone.exe", false},
          {},
-         "",
-         "C:\\with blank\\gone.exe"},
+         L"",
+         L"C:\\with blank\\gone.exe"},
         {"a command line written by hand",
-         {"\"C:\\a b\\t.exe\" --flag \"an argument\"", false},
-         {"x.txt"},
-         "",
-         "\"C:\\a b\\t.exe\" --flag \"an argument\" \"x.txt\""},
-        {"nothing at all", {"", false}, {}, "", ""},
+         {L"\"C:\\a b\\t.exe\" --flag \"an argument\"", false},
+         {L"x.txt"},
+         L"",
+         L"\"C:\\a b\\t.exe\" --flag \"an argument\" \"x.txt\""},
+        {"nothing at all", {L"", false}, {}, L"", L""},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
@@ -80,11 +90,11 @@ TEST(ProcessStartOf, AnExistingFileStartsByItsQuotedPathAnythingElseAsWritten) {
 }
 
 TEST(ProcessStartOf, TheQuotedProgramCountsAgainstTheLongestCommandLine) {
-    const AnsiString Path = "C:\\" + AnsiString(200, 'p') + ".exe";
+    const std::wstring Path = L"C:\\" + std::wstring(200, L'p') + L".exe";
     const TProgramTarget Target{Path, true};
-    const std::vector<AnsiString> Many(500, AnsiString(200, 'd'));
+    const std::vector<std::wstring> Many(500, std::wstring(200, L'd'));
     const TProcessStart S = ProcessStartOf(Target, Many);
-    EXPECT_EQ(S.CommandLine, WithArguments("\"" + Path + "\"", Many));
+    EXPECT_EQ(S.CommandLine, WithArguments(L"\"" + Path + L"\"", Many));
     EXPECT_LT(S.CommandLine.size(), MaxCommandLine);
     EXPECT_GT(S.CommandLine.size() + 204, MaxCommandLine) << "room for one more was left";
 }

@@ -15,7 +15,7 @@
 #include "SysUtils.h"
 #include "../recorder/RecorderLog.h"
 #include "support/IniTestFiles.h"
-#include "support/Refusal.h"
+#include "support/TextValues.h"
 
 using namespace IniTest;
 
@@ -96,8 +96,20 @@ protected:
         EXPECT_TRUE(CopyFileA(Recorder.c_str(), Path.c_str(), FALSE)) << Path << ", error " << GetLastError();
         return Path;
     }
+    // A copy of the recorder under a folder and name that may lie beyond the
+    // code page; its path whole.
+    std::wstring PlaceWide(const std::wstring& RelativeDir, const std::wstring& Name) {
+        const std::wstring Dir = AnsiToWide(Folder.Dir()) + L"\\" + RelativeDir;
+        CreateDirectoryW(Dir.c_str(), nullptr);
+        const std::wstring Path = Dir + L"\\" + Name;
+        EXPECT_TRUE(CopyFileW(AnsiToWide(Recorder).c_str(), Path.c_str(), FALSE)) << "error " << GetLastError();
+        return Path;
+    }
     // Starts Text and returns what the starts it led to recorded.
     std::vector<StartRecord> Start(const std::string& Text, const TLaunchOptions& Options = {}) {
+        return Start(TText::FromAnsi(Text), Options);
+    }
+    std::vector<StartRecord> Start(const TText& Text, const TLaunchOptions& Options = {}) {
         const size_t Before = ReadRecords(Log).size();
         EXPECT_EQ(StartProgram(ResolveProgram(Text), {}, Options), L"");
         EXPECT_TRUE(ChildrenEnded()) << "a started program does not end";
@@ -137,14 +149,14 @@ TEST_F(Launch, ArgumentsAFolderAndAWindowSizeReachTheProgram) {
     const std::string Work = Folder.Path("work dir");
     CreateDirectoryA(Work.c_str(), nullptr);
     TLaunchOptions O;
-    O.Arguments = "--p \"A B\" \"C:\\x y\\z\"";
-    O.Folder = Work;
+    O.Arguments = L"--p \"A B\" \"C:\\x y\\z\"";
+    O.Folder = AnsiToWide(Work);
     for (TShowSize Show : {ssNormal, ssMinimized, ssMaximized}) {
         SCOPED_TRACE(Show);
         O.Show = Show;
         const auto Records = Start(Tool, O);
         ASSERT_EQ(Records.size(), 1u);
-        EXPECT_EQ(Records[0].CommandLine, "\"" + Tool + "\" " + O.Arguments);
+        EXPECT_EQ(Records[0].CommandLine, "\"" + Tool + "\" --p \"A B\" \"C:\\x y\\z\"");
         EXPECT_EQ(Records[0].Arguments, (std::vector<std::string>{"--p", "A B", "C:\\x y\\z"}));
         EXPECT_EQ(Records[0].Directory, Work);
         STARTUPINFOA Own;
@@ -152,6 +164,21 @@ TEST_F(Launch, ArgumentsAFolderAndAWindowSizeReachTheProgram) {
         const std::string Inherited = Own.dwFlags & STARTF_USESHOWWINDOW ? std::to_string(Own.wShowWindow) : "-";
         EXPECT_EQ(Records[0].Show, Show == ssMinimized ? "7" : Show == ssMaximized ? "3" : Inherited);
     }
+}
+
+TEST_F(Launch, APathBeyondTheCodePageStartsWholeWithWholeArguments) {
+    const std::wstring Path = PlaceWide(Utf16(u"\u30C6\u30B9\u30C8 \u2665\uD55C\uAE00\U0001F600"), L"a b.exe");
+    const std::wstring Document = AnsiToWide(Folder.Dir()) + L"\\\uD55C \u00E9.txt";
+    // Its ANSI form names no file: the start must not go through it.
+    const TText Text = TText::FromWide(Path, WideToAnsi(Path));
+    const size_t Before = ReadRecords(Log).size();
+    StartProgram(ResolveProgram(Text), {Document});
+    ASSERT_TRUE(ChildrenEnded());
+    const auto All = ReadRecords(Log);
+    ASSERT_EQ(All.size(), Before + 1);
+    EXPECT_EQ(All.back().WideModule, Path);
+    EXPECT_EQ(All.back().WideCommandLine, L"\"" + Path + L"\" \"" + Document + L"\"");
+    EXPECT_EQ(All.back().Directory, Cwd);
 }
 
 TEST_F(Launch, TextThatNamesNoFileIsTheWholeCommandLine) {
@@ -203,27 +230,31 @@ TEST_F(Launch, WhatCannotStartFailsSilentlyAndLeavesNoHandle) {
     EXPECT_EQ(HandleCount(), Before) << "a start left handles open";
 }
 
-TEST(AnsiPath, NamesTheCodePageHoldsPassUnchanged) {
+TEST(PathText, NamesTheCodePageHoldsAreItsBytes) {
     const std::pair<std::wstring, std::string> Cases[] = {
         {L"C:\\Tools\\with blank\\tool.exe", "C:\\Tools\\with blank\\tool.exe"},
         {L"C:\\表示\\ツール.exe", "C:\\" + ShowFolder + "\\" + ToolName},
         {L"C:\\ﾊﾝｶｸ.exe", "C:\\\xCA\xDD\xB6\xB8.exe"},
         {L"", ""},
     };
-    for (const auto& C : Cases) EXPECT_EQ(AnsiPath(C.first), C.second);
+    for (const auto& C : Cases) EXPECT_EQ(PathText(C.first), TText::FromAnsi(C.second));
 }
 
-TEST(AnsiPath, ANameWithoutAShortFormIsRefusedWithItsFullName) {
+TEST(PathText, ANameWithoutAShortFormIsKeptWholeWithTheCodePagesConversion) {
     TTempFolder Folder;
-    // Not in code page 932: é, Hangul, an emoji as a surrogate pair. None of these
-    // files exists, so none has a short form.
+    // Not in code page 932: é, Hangul, an emoji as a surrogate pair, a lone
+    // surrogate. None of these files exists, so none has a short form.
     const std::wstring Dir = AnsiToWide(Folder.Dir());
-    for (const std::wstring Name : {L"caf\u00E9.exe", L"\uD55C\uAE00.exe", L"\U0001F600.exe"}) {
-        EXPECT_TRUE(RefusedNamingIt(Dir + L"\\" + Name));
+    for (const std::wstring& Name : {std::wstring(L"caf\u00E9.exe"), std::wstring(L"\uD55C\uAE00.exe"),
+                                    Utf16(u"\U0001F600.exe"), Utf16(u"\xDC00.exe")}) {
+        const std::wstring Path = Dir + L"\\" + Name;
+        const TText T = PathText(Path);
+        EXPECT_EQ(T, TText::FromWide(Path, WideToAnsi(Path)));
+        EXPECT_NE(T.Ansi().find('?'), std::string::npos) << T.Ansi();
     }
 }
 
-TEST(AnsiPath, AnExistingNameFallsBackToAShortFormThatNamesTheSameFile) {
+TEST(PathText, AnExistingNameTakesAShortFormThatNamesTheSameFileWhereThereIsOne) {
     TTempFolder Folder;
     const std::wstring Path = AnsiToWide(Folder.Dir()) + L"\\caf\u00E9 menu.exe";
     HANDLE F = CreateFileW(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -231,19 +262,21 @@ TEST(AnsiPath, AnExistingNameFallsBackToAShortFormThatNamesTheSameFile) {
     DWORD Written = 0;
     WriteFile(F, "marker", 6, &Written, nullptr);
     CloseHandle(F);
+    const TText T = PathText(Path);
+    EXPECT_TRUE(T.IsWide());
+    EXPECT_EQ(T.Wide(), Path);
     wchar_t Short[MAX_PATH];
     const DWORD Len = GetShortPathNameW(Path.c_str(), Short, MAX_PATH);
     BOOL Lossy = TRUE;
     if (Len > 0 && Len < MAX_PATH)
         WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Short, static_cast<int>(Len), nullptr, 0, nullptr, &Lossy);
     if (Lossy) {
-        // This file system keeps no short form in the code page: refused like a missing name.
-        EXPECT_THROW(AnsiPath(Path), EUnrepresentablePath);
+        // This file system keeps no short form in the code page: the code page's conversion.
+        EXPECT_EQ(T.Ansi(), WideToAnsi(Path));
         return;
     }
-    const AnsiString A = AnsiPath(Path);
-    EXPECT_EQ(A.find('?'), AnsiString::npos) << A;
-    EXPECT_EQ(ReadBytes(A), "marker") << A << " does not name the file";
+    EXPECT_EQ(T.Ansi().find('?'), AnsiString::npos) << T.Ansi();
+    EXPECT_EQ(ReadBytes(T.Ansi()), "marker") << T.Ansi() << " does not name the file";
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
 #include "../Dialogs.h"
-#include "../ShellFiles.h"
-#include "../SysUtils.h"
 #include "HostDialogs.h"
 
 HostDialogs& HostDialogs::Get() {
@@ -10,16 +8,26 @@ HostDialogs& HostDialogs::Get() {
 
 void HostDialogs::Reset() { Get() = HostDialogs(); }
 
+bool PickIcon(TWindowHandle, std::wstring& File, int& Index) {
+    auto& D = HostDialogs::Get();
+    D.IconsOffered.emplace_back(File, Index);
+    if (D.IconChoices.empty()) return false;
+    const auto Choice = D.IconChoices.front();
+    D.IconChoices.pop_front();
+    if (Choice.first.empty()) return false;
+    File = Choice.first;
+    Index = Choice.second;
+    return true;
+}
+
 bool TOpenDialog::Execute(TWindowHandle ParentWnd) {
     auto& D = HostDialogs::Get();
     D.OfferedNames.push_back(FileName);
     D.Owners.push_back(ParentWnd);
     if (D.Choices.empty()) return false;
-    const AnsiString Choice = D.Choices.front();
+    const std::wstring Choice = D.Choices.front();
     D.Choices.pop_front();
     if (Choice.empty()) return false;
-    // The system's dialog hands back wide text, which takes the same way into
-    // the code page as on Windows.
-    FileName = AnsiPath(AnsiToWide(Choice));
+    FileName = Choice;
     return true;
 }

@@ -96,6 +96,17 @@ bool IsWindowVisible(TWindowHandle Wnd) {
 
 TPoint ScreenSize() { return {1024, 768}; }
 
+void RestoreIfMinimized(TWindowHandle Wnd) { HostGui::Get().Record("RestoreIfMinimized", Wnd); }
+
+TWindowHandle InputWindowOf(TWindowHandle Main) {
+    if (IsWindowEnabled(Main) || !HostForms::Get().ModalWindow) return Main;
+    return HostForms::Get().ModalWindow;
+}
+
+bool KeyboardCuesAlwaysShown() { return HostForms::Get().KeyboardCuesAlways; }
+
+void DisableIme(TWindowHandle Wnd) { HostGui::Get().Record("DisableIme", Wnd); }
+
 void TabInsertItem(TWindowHandle Tab, int Index, const std::wstring& Text) {
     auto& Items = HostForms::Get().TabItems[Tab];
     Items.insert(Items.begin() + Index, Text);
@@ -168,9 +179,8 @@ bool IsDialogMessage(TWindowHandle, void*) { return false; }
 TWindowHandle MessageRootWindow(void*) { return nullptr; }
 void PostQuitMessage() { HostForms::Get().QuitPosted = true; }
 
-void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintptr_t Data) {
-    HostGui::Get().Record("WinHelpA", Wnd, {static_cast<intptr_t>(Command), static_cast<intptr_t>(Data)},
-                          std::wstring(File.begin(), File.end()));
+void WinHelp(TWindowHandle Wnd, const std::wstring& File, unsigned Command, uintptr_t Data) {
+    HostGui::Get().Record("WinHelpW", Wnd, {static_cast<intptr_t>(Command), static_cast<intptr_t>(Data)}, File);
 }
 
 TWindowsVersion WindowsVersion() { return HostForms::Get().WindowsVersion; }
@@ -198,17 +208,21 @@ void ScaleToolTip(TWindowHandle Tip, int Dpi, int MaxWidth) {
 
 bool AnswerToolTipText(TMessage&, const TEvent<std::wstring(TWindowHandle)>&) { return false; }
 
+void ToolTipTrack(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool, bool Show, TPoint At) {
+    HostGui::Get().Record("ToolTipTrack", Tip,
+                          {reinterpret_cast<intptr_t>(Owner), reinterpret_cast<intptr_t>(Tool), Show, At.X, At.Y});
+}
+
 std::wstring InstalledFont(const std::wstring& Family, uint8_t Charset) {
     HostGui::Get().Record("EnumFontFamiliesExW", nullptr, {Charset}, Family);
     return Family;
 }
 
-TIconHandle ExtractIcon(const std::string& File, unsigned Index, int Size) {
+TIconHandle ExtractIcon(const std::wstring& File, unsigned Index, int Size) {
     auto& F = HostForms::Get();
     F.IconLookups.push_back(File);
     F.IconLookupSizes.push_back(Size);
-    if (Index != 0) return nullptr;
-    auto It = F.FileIcons.find(File);
+    auto It = F.FileIcons.find(Index ? File + L"," + std::to_wstring(Index) : File);
     return It == F.FileIcons.end() ? nullptr : CopyIcon(It->second);
 }
 

@@ -23,14 +23,19 @@ struct HostForms {
     };
     std::vector<Box> MessageBoxes;
     // Icons that ExtractIcon finds, by file; each lookup, with the size asked for.
-    std::map<std::string, TIconHandle> FileIcons;
-    std::vector<std::string> IconLookups;
+    // By file; an icon at another index than the first by "file,index".
+    std::map<std::wstring, TIconHandle> FileIcons;
+    std::vector<std::wstring> IconLookups;
     std::vector<int> IconLookupSizes;
     // The program's own icons by name and size, made once each.
     std::map<std::wstring, TIconHandle> ResourceIcons;
     // The tooltip's resolution and longest line, as last scaled.
     int ToolTipDpi = 0, ToolTipWidth = 0;
     bool QuitPosted = false;
+    // SPI_GETKEYBOARDCUES: the system shows keyboard cues always.
+    bool KeyboardCuesAlways = false;
+    // What InputWindowOf answers when the main form is disabled.
+    TWindowHandle ModalWindow = nullptr;
     // What the system reports: Windows XP by default, which has WinHelp.
     TWindowsVersion WindowsVersion = {5, 1};
 

@@ -5,8 +5,15 @@
 #include <string>
 #include <vector>
 
+class TText;
+
+// The Linux name of a path, as the host backend opens files: ANSI bytes as
+// they are; a wide path, which no ANSI bytes name, in UTF-8 (a surrogate that
+// the host keeps as a unit of its own takes three bytes, as any other unit).
+std::string HostFileName(const TText& Path);
+
 struct HostPlatform {
-    std::string ExeFileName = "C:\\Program Files\\Quonta\\quonta.exe";
+    std::wstring ExeFileName = L"C:\\Program Files\\Quonta\\quonta.exe";
     std::string WindowsDirectory = "C:\\WINDOWS";
     unsigned CodePage = 932;  // 932 (Shift-JIS) or 1252 (single-byte)
     // A 32-bit process on 64-bit Windows, its system folder as the system

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "../IniFiles.h"
 #include "../IniText.h"
@@ -15,6 +16,38 @@ namespace {
 
 // The Windows functions take C strings: whatever follows a NUL never arrives.
 AnsiString AsCString(const AnsiString& S) { return S.substr(0, S.find('\0')); }
+
+void PutUtf8(std::string& Out, uint32_t C) {
+    if (C < 0x80) {
+        Out += static_cast<char>(C);
+    } else if (C < 0x800) {
+        Out += static_cast<char>(0xC0 | (C >> 6));
+        Out += static_cast<char>(0x80 | (C & 0x3F));
+    } else if (C < 0x10000) {
+        Out += static_cast<char>(0xE0 | (C >> 12));
+        Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (C & 0x3F));
+    } else {
+        Out += static_cast<char>(0xF0 | (C >> 18));
+        Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
+        Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (C & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string HostFileName(const TText& Path) {
+    if (!Path.IsWide()) return AsCString(Path.Ansi());
+    std::string Out;
+    for (wchar_t C : Path.Wide()) {
+        if (C == 0) break;
+        PutUtf8(Out, static_cast<uint32_t>(C) > 0x10FFFF ? 0xFFFD : static_cast<uint32_t>(C));
+    }
+    return Out;
+}
+
+namespace {
 
 TIniLoad LoadFile(const AnsiString& Path, std::string& Text, mode_t& Mode) {
     // Not blocking: a FIFO in the file's place must not hang the read.
@@ -68,13 +101,14 @@ TTarget TargetAt(const AnsiString& Path, mode_t& Mode) {
 
 }  // namespace
 
-TIniLoad IniLoadFile(const AnsiString& Path, std::string& Text) {
+TIniLoad IniLoadFile(const TText& WholePath, std::string& Text) {
     mode_t Mode;
-    return LoadFile(Path, Text, Mode);
+    return LoadFile(HostFileName(WholePath), Text, Mode);
 }
 
 // The host's profile functions are the INI engine itself: Last is in Text already.
-TIniReplace IniReplaceFile(const AnsiString& Path, const std::string& Text, const TIniEntry&) {
+TIniReplace IniReplaceFile(const TText& WholePath, const std::string& Text, const TIniEntry&) {
+    const std::string Path = HostFileName(WholePath);
     HostPlatform& Platform = HostPlatform::Get();
     mode_t Mode = 0;
     const TTarget Target = TargetAt(Path, Mode);
@@ -82,7 +116,7 @@ TIniReplace IniReplaceFile(const AnsiString& Path, const std::string& Text, cons
     // Windows refuses to replace a read-only file; root on Linux would not.
     if (Target == TTarget::File && (Mode & 0222) == 0) return TIniReplace::Failed;
 
-    const AnsiString Temp = IniNewFilePath(Path);
+    const std::string Temp = HostFileName(IniNewFilePath(WholePath));
     if (Platform.RefuseNewFiles) return TIniReplace::NoRoom;
     // A file left by an earlier, killed save goes first: its permissions or its
     // kind must not carry over.
@@ -100,7 +134,8 @@ TIniReplace IniReplaceFile(const AnsiString& Path, const std::string& Text, cons
     return TIniReplace::Replaced;
 }
 
-bool IniRewriteInPlace(const AnsiString& Path, const std::string& Text, const TIniEntry&) {
+bool IniRewriteInPlace(const TText& WholePath, const std::string& Text, const TIniEntry&) {
+    const std::string Path = HostFileName(WholePath);
     HostPlatform& Platform = HostPlatform::Get();
     mode_t Mode = 0;
     const TTarget Target = TargetAt(Path, Mode);
@@ -115,27 +150,17 @@ bool IniRewriteInPlace(const AnsiString& Path, const std::string& Text, const TI
     return Ok;
 }
 
-AnsiString TIniFile::ReadProfileString(const AnsiString& Section, const AnsiString& Ident,
-                                       const AnsiString& Default) const {
+AnsiString TIniFile::ReadProfileString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default,
+                                       size_t BufferSize) const {
     std::string Text;
-    if (IniLoadFile(AsCString(FFileName), Text) != TIniLoad::Loaded) Text.clear();
-    return AsCString(IniReadString(Text, AsCString(Section), AsCString(Ident), AsCString(Default), IniReadBufferSize));
+    if (IniLoadFile(FPath, Text) != TIniLoad::Loaded) Text.clear();
+    return AsCString(IniReadString(Text, AsCString(Section), AsCString(Ident), AsCString(Default), BufferSize));
 }
 
 bool TIniFile::StoreString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value) {
-    const AnsiString Path = AsCString(FFileName);
-    if (Path.empty()) return false;
-    std::string Text;
-    if (IniLoadFile(Path, Text) == TIniLoad::Failed) return false;
-    const TIniEntry Entry = {AsCString(Section), AsCString(Ident), AsCString(Value)};
-    Text = IniStoreValue(Text, Entry.Section, Entry.Key, Entry.Value);
-    switch (IniReplaceFile(Path, Text, Entry)) {
-    case TIniReplace::Replaced:
-        return true;
-    case TIniReplace::NoRoom:
-        return IniRewriteInPlace(Path, Text, Entry);
-    case TIniReplace::Failed:
-        break;
-    }
-    return false;
+    return EditWhole({Section, Ident, Value}, false);
+}
+
+bool TIniFile::RemoveString(const AnsiString& Section, const AnsiString& Ident) {
+    return EditWhole({Section, Ident, AnsiString()}, true);
 }

@@ -21,8 +21,6 @@ std::wstring GetWindowTextW(TWindowHandle Wnd) {
     return It == HostGui::Get().Windows.end() ? std::wstring() : It->second.Text;
 }
 
-bool EditModified(TWindowHandle Wnd) { return HostStdCtrls::Get().Modified.count(Wnd) != 0; }
-
 void EditSetText(TWindowHandle Wnd, const std::wstring& Text) {
     HostGui::Get().Record("SetWindowTextW", Wnd, {}, Text);
     HostGui::Get().Windows[Wnd].Text = Text;

@@ -13,7 +13,7 @@ HostPlatform& HostPlatform::Get() {
 
 void HostPlatform::Reset() { Get() = HostPlatform(); }
 
-AnsiString ExeFileName() { return HostPlatform::Get().ExeFileName; }
+std::wstring ExeFileName() { return HostPlatform::Get().ExeFileName; }
 
 AnsiString WindowsDirectory(unsigned BufferChars) {
     const std::string& D = HostPlatform::Get().WindowsDirectory;

@@ -49,6 +49,22 @@ static_assert(vk::LButton == VK_LBUTTON && vk::RButton == VK_RBUTTON && vk::MBut
 static_assert(vk::Shift == VK_SHIFT && vk::Control == VK_CONTROL && vk::Menu == VK_MENU, "keys");
 static_assert(HtClient == HTCLIENT && OdtMenu == ODT_MENU, "hit test, owner-drawn menu");
 static_assert(sizeof(TWindowPlacement) + sizeof(UINT) == sizeof(WINDOWPLACEMENT), "WINDOWPLACEMENT");
+static_assert(wm::GetObj == WM_GETOBJECT && wm::ChangeUIState == WM_CHANGEUISTATE &&
+                  wm::UpdateUIState == WM_UPDATEUISTATE && wm::QueryUIState == WM_QUERYUISTATE,
+              "accessibility and keyboard cues");
+static_assert(uis::Set == UIS_SET && uis::Clear == UIS_CLEAR && uis::Initialize == UIS_INITIALIZE &&
+                  uis::HideFocus == UISF_HIDEFOCUS && uis::HideAccel == UISF_HIDEACCEL,
+              "keyboard cues");
+static_assert(vk::Tab == VK_TAB && vk::Return == VK_RETURN && vk::Space == VK_SPACE && vk::Prior == VK_PRIOR &&
+                  vk::Next == VK_NEXT && vk::End == VK_END && vk::Home == VK_HOME && vk::Left == VK_LEFT &&
+                  vk::Up == VK_UP && vk::Right == VK_RIGHT && vk::Down == VK_DOWN && vk::Delete == VK_DELETE &&
+                  vk::Digit1 == '1' && vk::Numpad1 == VK_NUMPAD1,
+              "keys");
+static_assert(KeyWasDown == static_cast<intptr_t>(KF_REPEAT) << 16, "the repeat bit of a key message");
+static_assert(offsetof(TQueuedMessage, Message) == offsetof(MSG, message) &&
+                  offsetof(TQueuedMessage, WParam) == offsetof(MSG, wParam) &&
+                  offsetof(TQueuedMessage, LParam) == offsetof(MSG, lParam),
+              "MSG");
 
 namespace {
 

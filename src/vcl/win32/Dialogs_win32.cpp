@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "../Dialogs.h"
-#include "../ShellFiles.h"
-#include "../SysUtils.h"
 #include "SystemDll.h"
 
 bool TOpenDialog::Execute(TWindowHandle ParentWnd) {
@@ -17,8 +15,7 @@ bool TOpenDialog::Execute(TWindowHandle ParentWnd) {
     Filter0.push_back(L'\0');
 
     std::vector<wchar_t> Buffer(MAX_PATH, L'\0');
-    std::wstring Initial = AnsiToWide(FileName);
-    lstrcpynW(Buffer.data(), Initial.c_str(), MAX_PATH);
+    lstrcpynW(Buffer.data(), FileName.c_str(), MAX_PATH);
 
     OPENFILENAMEW Ofn{};
     Ofn.lStructSize = sizeof Ofn;
@@ -32,6 +29,19 @@ bool TOpenDialog::Execute(TWindowHandle ParentWnd) {
     using GetOpenFileNameWFn = BOOL(WINAPI*)(OPENFILENAMEW*);
     static const GetOpenFileNameWFn Open = SystemProc<GetOpenFileNameWFn>(L"comdlg32.dll", "GetOpenFileNameW");
     if (!Open || !Open(&Ofn)) return false;
-    FileName = AnsiPath(Buffer.data());
+    FileName = Buffer.data();
+    return true;
+}
+
+bool PickIcon(TWindowHandle ParentWnd, std::wstring& File, int& Index) {
+    // Exported by number alone before Windows Vista.
+    using PickIconDlgFn = int(WINAPI*)(HWND, PWSTR, UINT, int*);
+    static const PickIconDlgFn Pick = SystemProc<PickIconDlgFn>(L"shell32.dll", MAKEINTRESOURCEA(62));
+    std::vector<wchar_t> Buffer(MAX_PATH, L'\0');
+    lstrcpynW(Buffer.data(), File.c_str(), MAX_PATH);
+    int Chosen = Index;
+    if (!Pick || !Pick(static_cast<HWND>(ParentWnd), Buffer.data(), MAX_PATH, &Chosen)) return false;
+    File = Buffer.data();
+    Index = Chosen;
     return true;
 }

@@ -1,5 +1,6 @@
 #include <windows.h>
 #include <commctrl.h>
+#include <imm.h>
 #include <shellapi.h>
 #include <objbase.h>
 #include <cstddef>
@@ -98,6 +99,31 @@ bool IsWindowVisible(TWindowHandle Wnd) { return ::IsWindowVisible(H(Wnd)) != FA
 
 TPoint ScreenSize() { return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
 
+void RestoreIfMinimized(TWindowHandle Wnd) {
+    if (::IsIconic(H(Wnd))) ::ShowWindow(H(Wnd), SW_RESTORE);
+}
+
+TWindowHandle InputWindowOf(TWindowHandle Main) {
+    if (::IsWindowEnabled(H(Main))) return Main;
+    // The modal window over it: a dialog or message box it owns, last active.
+    return ::GetLastActivePopup(H(Main));
+}
+
+bool KeyboardCuesAlwaysShown() {
+    BOOL Shown = FALSE;
+    return ::SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &Shown, 0) && Shown;
+}
+
+void DisableIme(TWindowHandle Wnd) {
+    // imm32 is loaded with user32 in every program that shows a window: asking
+    // for it costs nothing, while linking it would tie the program to it.
+    using AssociateFn = BOOL(WINAPI*)(HWND, HIMC, DWORD);
+    static const AssociateFn Associate = SystemProc<AssociateFn>(L"imm32.dll", "ImmAssociateContextEx");
+    if (!Associate) return;
+    Associate(H(Wnd), nullptr, 0);
+    Associate(H(Wnd), nullptr, IACE_CHILDREN);
+}
+
 void TabInsertItem(TWindowHandle Tab, int Index, const std::wstring& Text) {
     TCITEMW Item{};
     Item.mask = TCIF_TEXT;
@@ -195,8 +221,8 @@ TWindowHandle MessageRootWindow(void* Msg) {
 
 void PostQuitMessage() { ::PostQuitMessage(0); }
 
-void WinHelp(TWindowHandle Wnd, const std::string& File, unsigned Command, uintptr_t Data) {
-    ::WinHelpA(H(Wnd), File.c_str(), Command, Data);
+void WinHelp(TWindowHandle Wnd, const std::wstring& File, unsigned Command, uintptr_t Data) {
+    ::WinHelpW(H(Wnd), File.c_str(), Command, Data);
 }
 
 TWindowsVersion WindowsVersion() {
@@ -235,14 +261,30 @@ TWindowHandle CreateToolTip(TWindowHandle Owner) {
     return Tip;
 }
 
-void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool) {
+namespace {
+void SendToolInfo(TWindowHandle Tip, UINT Message, WPARAM W, TWindowHandle Owner, TWindowHandle Tool, UINT Flags) {
     TOOLINFOW Info{};
     Info.cbSize = sizeof Info;
-    Info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    Info.uFlags = TTF_IDISHWND | TTF_SUBCLASS | Flags;
     Info.hwnd = H(Owner);
     Info.uId = reinterpret_cast<UINT_PTR>(Tool);
     Info.lpszText = LPSTR_TEXTCALLBACKW;
-    ::SendMessageW(H(Tip), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Info));
+    ::SendMessageW(H(Tip), Message, W, reinterpret_cast<LPARAM>(&Info));
+}
+}  // namespace
+
+void ToolTipAddTool(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool) {
+    SendToolInfo(Tip, TTM_ADDTOOLW, 0, Owner, Tool, 0);
+}
+
+void ToolTipTrack(TWindowHandle Tip, TWindowHandle Owner, TWindowHandle Tool, bool Show, TPoint At) {
+    // A tracking tool shows where it is told, not where the pointer rests;
+    // hidden, the tool goes back to following the pointer.
+    if (!Show) SendToolInfo(Tip, TTM_TRACKACTIVATE, FALSE, Owner, Tool, 0);
+    SendToolInfo(Tip, TTM_SETTOOLINFOW, 0, Owner, Tool, Show ? TTF_TRACK | TTF_ABSOLUTE : 0);
+    if (!Show) return;
+    ::SendMessageW(H(Tip), TTM_TRACKPOSITION, 0, MAKELPARAM(At.X, At.Y));
+    SendToolInfo(Tip, TTM_TRACKACTIVATE, TRUE, Owner, Tool, TTF_TRACK | TTF_ABSOLUTE);
 }
 
 bool AnswerToolTipText(TMessage& Message, const TEvent<std::wstring(TWindowHandle)>& TextOf) {

@@ -129,8 +129,8 @@ HICON FromProgram(HMODULE Module, unsigned Index, int Size) {
     return ImageOf(Module, E);
 }
 
-HICON FromIconFile(const std::string& File, int Size) {
-    HANDLE F = ::CreateFileA(File.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+HICON FromIconFile(const std::wstring& File, int Size) {
+    HANDLE F = ::CreateFileW(File.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (F == INVALID_HANDLE_VALUE) return nullptr;
     std::vector<BYTE> Bytes;
@@ -149,9 +149,9 @@ HICON FromIconFile(const std::string& File, int Size) {
     return FromImage(Bytes.data() + E.Offset, E.Bytes);
 }
 
-HICON ShellIcon(const std::string& File, unsigned Index) {
-    using ExtractIconAFn = HICON(WINAPI*)(HINSTANCE, LPCSTR, UINT);
-    static const ExtractIconAFn Extract = SystemProc<ExtractIconAFn>(L"shell32.dll", "ExtractIconA");
+HICON ShellIcon(const std::wstring& File, unsigned Index) {
+    using ExtractIconWFn = HICON(WINAPI*)(HINSTANCE, LPCWSTR, UINT);
+    static const ExtractIconWFn Extract = SystemProc<ExtractIconWFn>(L"shell32.dll", "ExtractIconW");
     if (!Extract) return nullptr;
     HICON Icon = Extract(::GetModuleHandleW(nullptr), File.c_str(), Index);
     // 1 means "not an icon file": no picture either.
@@ -182,11 +182,11 @@ TIconHandle LoadResourceIcon(const std::wstring& Name, int Size) {
     return Icon;
 }
 
-TIconHandle ExtractIcon(const std::string& File, unsigned Index, int Size) {
+TIconHandle ExtractIcon(const std::wstring& File, unsigned Index, int Size) {
     if (Size <= 0) return ShellIcon(File, Index);
     HICON Icon = nullptr;
     // The resources of a program are read, not run.
-    if (HMODULE Module = ::LoadLibraryExA(File.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {
+    if (HMODULE Module = ::LoadLibraryExW(File.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {
         Icon = FromProgram(Module, Index, Size);
         ::FreeLibrary(Module);
     } else if (Index == 0) {

@@ -62,8 +62,15 @@ std::wstring ShellLinkPath(const std::wstring& Link) {
 }
 
 std::wstring ShortPathName(const std::wstring& Path) {
-    wchar_t Short[MAX_PATH];
-    const DWORD Len = GetShortPathNameW(Path.c_str(), Short, MAX_PATH);
-    return Len > 0 && Len < MAX_PATH ? std::wstring(Short, Len) : std::wstring();
+    std::wstring Short(MAX_PATH, L'\0');
+    DWORD Len = GetShortPathNameW(Path.c_str(), &Short[0], static_cast<DWORD>(Short.size()));
+    // Too small a buffer is answered with the size it takes.
+    if (Len >= Short.size()) {
+        Short.assign(Len, L'\0');
+        Len = GetShortPathNameW(Path.c_str(), &Short[0], static_cast<DWORD>(Short.size()));
+    }
+    if (Len == 0 || Len >= Short.size()) return std::wstring();
+    Short.resize(Len);
+    return Short;
 }
 

@@ -12,9 +12,10 @@ HWND H(TWindowHandle Wnd) { return static_cast<HWND>(Wnd); }
 
 static_assert(BM_GETCHECK_MSG == BM_GETCHECK && BM_SETCHECK_MSG == BM_SETCHECK && BM_SETSTYLE_MSG == BM_SETSTYLE,
               "button messages");
-static_assert(EM_GETMODIFY_MSG == EM_GETMODIFY && DM_GETDEFID_MSG == DM_GETDEFID, "edit and dialog messages");
+static_assert(DM_GETDEFID_MSG == DM_GETDEFID, "dialog messages");
 static_assert(BN_CLICKED_CODE == BN_CLICKED && EN_CHANGE_CODE == EN_CHANGE, "notifications");
-static_assert(DLGC_BUTTON_CODE == DLGC_BUTTON && DLGC_DEFPUSHBUTTON_CODE == DLGC_DEFPUSHBUTTON &&
+static_assert(DLGC_WANTARROWS_CODE == DLGC_WANTARROWS && DLGC_WANTMESSAGE_CODE == DLGC_WANTMESSAGE &&
+                  DLGC_BUTTON_CODE == DLGC_BUTTON && DLGC_DEFPUSHBUTTON_CODE == DLGC_DEFPUSHBUTTON &&
                   DLGC_UNDEFPUSHBUTTON_CODE == DLGC_UNDEFPUSHBUTTON && DC_HASDEFID_CODE == DC_HASDEFID,
               "dialog codes");
 static_assert(BS_PUSHBUTTON_STYLE == BS_PUSHBUTTON && BS_DEFPUSHBUTTON_STYLE == BS_DEFPUSHBUTTON &&
@@ -39,8 +40,6 @@ std::wstring GetWindowTextW(TWindowHandle Wnd) {
     Text.resize(static_cast<size_t>(Got > 0 ? Got : 0));
     return Text;
 }
-
-bool EditModified(TWindowHandle Wnd) { return ::SendMessageW(H(Wnd), EM_GETMODIFY, 0, 0) != 0; }
 
 void EditSetText(TWindowHandle Wnd, const std::wstring& Text) { ::SetWindowTextW(H(Wnd), Text.c_str()); }
 

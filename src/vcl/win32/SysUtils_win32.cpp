@@ -3,11 +3,11 @@
 #include "../SysUtils.h"
 #include "SystemDll.h"
 
-AnsiString ExeFileName() {
+std::wstring ExeFileName() {
     // Paths past MAX_PATH need the buffer to grow; the call truncates silently.
-    std::string Buf(MAX_PATH, '\0');
+    std::wstring Buf(MAX_PATH, L'\0');
     for (;;) {
-        DWORD N = GetModuleFileNameA(nullptr, &Buf[0], static_cast<DWORD>(Buf.size()));
+        DWORD N = GetModuleFileNameW(nullptr, &Buf[0], static_cast<DWORD>(Buf.size()));
         if (N < Buf.size()) {
             Buf.resize(N);
             return Buf;

@@ -5,15 +5,12 @@
 
 #include <windows.h>
 
+// The function's address, or none when the DLL or the function is missing.
+FARPROC SystemProcAddress(const wchar_t* Dll, const char* Name);
+
 template <class Fn>
 Fn SystemProc(const wchar_t* Dll, const char* Name) {
-    wchar_t Path[MAX_PATH];
-    UINT N = GetSystemDirectoryW(Path, MAX_PATH);
-    if (N == 0 || N + 1 + lstrlenW(Dll) >= MAX_PATH) return nullptr;
-    Path[N] = L'\\';
-    lstrcpyW(Path + N + 1, Dll);
-    HMODULE Module = LoadLibraryW(Path);
-    return Module ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(Module, Name))) : nullptr;
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(SystemProcAddress(Dll, Name)));
 }
 
 // A function of a DLL the program has loaded anyway (user32), looked up only:
