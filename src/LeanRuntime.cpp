@@ -6,6 +6,7 @@
 // other failure.
 #include <cstdarg>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <typeinfo>
@@ -121,6 +122,37 @@ const void* _Unwind_Find_FDE(void* Pc, TUnwindBases* Bases) {
 
 }  // extern "C"
 #endif
+
+extern "C" {
+
+// The record the runtime keeps of an exception lies just before the thrown
+// object, and is this size in this compiler's runtime; a dependent record
+// (std::rethrow_exception) stands alone. The runtime's own allocator
+// adds a reserve for throwing when memory runs out and a lock around it,
+// 4 KB with their thread support in the 32-bit program, and the reserve is
+// memory taken at every start; this one takes the records from the heap, and
+// a program out of memory even for that ends.
+static_assert(__GNUC__ == 12, "the record sizes below are those of GCC 12's runtime: check them against this one");
+#if defined(__i386__)
+constexpr size_t ExceptionRecord = 0x60, DependentRecord = 0x50;
+#else
+constexpr size_t ExceptionRecord = 0xA0, DependentRecord = 0x90;
+#endif
+
+void* __cxa_allocate_exception(size_t Size) noexcept {
+    auto* P = static_cast<char*>(std::calloc(1, ExceptionRecord + Size));
+    if (!P) std::abort();
+    return P + ExceptionRecord;
+}
+void __cxa_free_exception(void* Object) noexcept { std::free(static_cast<char*>(Object) - ExceptionRecord); }
+void* __cxa_allocate_dependent_exception() noexcept {
+    void* P = std::calloc(1, DependentRecord);
+    if (!P) std::abort();
+    return P;
+}
+void __cxa_free_dependent_exception(void* Record) noexcept { std::free(Record); }
+
+}  // extern "C"
 
 namespace std {
 
