@@ -88,6 +88,10 @@ TPropDlg::TPropDlg(TComponent* AOwner) : TForm(AOwner, L"TPropDlg") {
     BitBtn2 = Place(*this, new TBitBtn(this), Layout, "BitBtn2");
     BitBtn2->SetKind(bkCancel);
     BitBtn2->OnClick = [this](TObject* Sender) { BitBtn2Click(Sender); };
+    IconDlg = new TOpenDialog(this);
+    IconDlg->Name = "IconDlg";
+    IconDlg->Filter = L"アイコンを含むファイル（*.ico;*.exe;*.dll）|*.ico;*.exe;*.dll";
+    IconDlg->Options = ofReadOnly | ofHideReadOnly;
     EndLoading();
 }
 
@@ -136,8 +140,16 @@ void TPropDlg::FolderBtnClick(TObject*) {
 void TPropDlg::IconBtnClick(TObject*) {
     std::wstring File = FIconFile.Empty() ? ProgramPath() : FIconFile.Wide();
     int Index = FIconFile.Empty() ? 0 : FIconIndex;
-    if (!PickIcon(Handle(), File, Index)) return;
-    FIconFile = TText::FromWide(File);
+    const TIconPick Pick = PickIcon(Handle(), File, Index);
+    if (Pick == ipCancelled) return;
+    if (Pick == ipUnavailable) {
+        // A system without the picker: any file's first icon.
+        IconDlg->FileName = File;
+        if (!IconDlg->Execute(Handle())) return;
+        File = IconDlg->FileName;
+        Index = 0;
+    }
+    FIconFile = PathText(File);
     FIconIndex = Index;
     ShowIcon();
 }

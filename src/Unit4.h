@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Buttons.h"
+#include "Dialogs.h"
 #include "Forms.h"
 #include "IconBtn.h"
 #include "StdCtrls.h"
@@ -34,6 +35,8 @@ public:
     TButton* IconResetBtn;
     TBitBtn* BitBtn1;
     TBitBtn* BitBtn2;
+    // Any file's first icon, where the system has no icon picker.
+    TOpenDialog* IconDlg;
 
     // Shows the dialog for Slot, modally; OK hands its fields to the slot.
     void Execute(int Slot);

@@ -26,6 +26,9 @@ public:
     bool Execute(TWindowHandle ParentWnd);
 };
 
+// What the system's icon picker answered.
+enum TIconPick { ipChosen, ipCancelled, ipUnavailable };
 // The system's icon picker, belonging to ParentWnd, opened on File's icons
-// with Index chosen; true with the file and index the user confirmed.
-bool PickIcon(TWindowHandle ParentWnd, std::wstring& File, int& Index);
+// with Index chosen; ipChosen with the file and index the user confirmed.
+// ipUnavailable where the system has none (Wine has only a stub of it).
+TIconPick PickIcon(TWindowHandle ParentWnd, std::wstring& File, int& Index);

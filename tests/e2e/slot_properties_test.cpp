@@ -16,6 +16,7 @@
 #include "IniDoc.h"
 #include "MainWindow.h"
 #include "Recorder.h"
+#include "Screen.h"
 #include "Session.h"
 #include "Text.h"
 #include "UserInput.h"
@@ -25,7 +26,7 @@ namespace {
 // The dialog's controls, found by class and text or by place.
 struct PropertiesDialog {
     HWND Form = nullptr, Name = nullptr, Path = nullptr, Args = nullptr, Folder = nullptr, ProgramFolder = nullptr,
-         Relative = nullptr, Minimized = nullptr, Admin = nullptr, Ok = nullptr;
+         Relative = nullptr, Minimized = nullptr, Admin = nullptr, Ok = nullptr, Icon = nullptr;
 
     ::testing::AssertionResult Open(const QuontaSession& Run, HWND Button) {
         if (::testing::AssertionResult Chosen =
@@ -46,7 +47,9 @@ struct PropertiesDialog {
         Minimized = DialogInput::FindChild(Form, "TRadioButton", L"最小化");
         Admin = DialogInput::FindChild(Form, "TCheckBox", L"管理者として実行");
         Ok = DialogInput::FindChild(Form, "TBitBtn", L"OK");
-        if (!ProgramFolder || !Relative || !Minimized || !Admin || !Ok)
+        for (HWND C : ChildrenOf(Form))
+            if (ClassOf(C) == "TIconButton") Icon = C;
+        if (!ProgramFolder || !Relative || !Minimized || !Admin || !Ok || !Icon)
             return ::testing::AssertionFailure() << "a control of the properties dialog is missing";
         return ::testing::AssertionSuccess();
     }
@@ -108,6 +111,22 @@ TEST(SlotPropertiesDialog, EscKeepsTheSlotOkSetsEveryFieldAndTheFolderStartsAgai
     EXPECT_TRUE(WaitUntil([&] { return DialogInput::Checked(D.Relative) && DialogInput::Checked(D.Minimized); },
                           ShortWait));
     EXPECT_FALSE(DialogInput::Checked(D.Admin)) << "Wine has no elevation prompt: left off here";
+    // Another file's icon. Wine's icon picker is a stub that answers at once:
+    // the open-file dialog stands in for it, and the file's first icon counts.
+    const std::string IconFile = DriverFolder() + "icon_small_only.exe";
+    DialogInput::ClickWindow(DialogInput::FindChild(D.Form, "TButton", L"変更..."));
+    {
+        OpenDialog Picker;
+        ASSERT_TRUE(Picker.Find(Run.ProcessId(), DialogWait));
+        ASSERT_TRUE(Picker.Choose(Wide(IconFile)));
+    }
+    const auto Middle = [](HWND Wnd) {
+        RECT R;
+        GetWindowRect(Wnd, &R);
+        return MiddleColour(CaptureScreen(R));
+    };
+    const COLORREF Green = RGB(0, 255, 0);
+    EXPECT_TRUE(WaitUntil([&] { return Middle(D.Icon) == Green; }, ShortWait)) << "the dialog shows the chosen icon";
     DialogInput::ClickWindow(D.Args);
     PressKey(VK_RETURN);
     ASSERT_TRUE(D.Closed());
@@ -124,11 +143,13 @@ TEST(SlotPropertiesDialog, EscKeepsTheSlotOkSetsEveryFieldAndTheFolderStartsAgai
     EXPECT_EQ(Records[0].Arguments, Arguments);
     EXPECT_EQ(Records[0].Directory, F + "\\tools");
     EXPECT_EQ(Records[0].Show, std::to_string(SW_SHOWMINNOACTIVE));
+    EXPECT_TRUE(WaitUntil([&] { return Middle(Window.Buttons[1]) == Green; }, ShortWait)) << "the slot shows it";
 
     State.Slots[1].Hint = Narrow(L"録音");
     IniDoc Expected(Input + "[PathRef]\r\n1=" + Bracketed(".\\tools\\rec.exe") + "\r\n[Args]\r\n1=" +
                     Bracketed("--p \"A B\" \"C:\\x y\\z\" %QUONTA_E2E_WORD% %NOT_SET_E2E% 100% http://h/a%20b") +
-                    "\r\n[WorkDir]\r\n1=" + Bracketed("tools") + "\r\n[ShowCmd]\r\n1=1\r\n");
+                    "\r\n[WorkDir]\r\n1=" + Bracketed("tools") + "\r\n[ShowCmd]\r\n1=1\r\n[IconFile]\r\n1=" +
+                    Bracketed(IconFile) + "\r\n");
     ASSERT_TRUE(ClosesAndSaves(Run, Expected, State));
 
     // The whole folder on another drive letter: the slot follows it, and a

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Unit1.h"
+#include "Unit4.h"
 #include "host/HostDialogs.h"
 #include "host/HostForms.h"
 #include "host/HostGui.h"
@@ -221,6 +222,46 @@ TEST_F(SlotProperties, ATextBeyondTheCodePageKeepsItsAnsiFormAndComesBackWhole) 
     Form1->ID1Click(Form1->ID[1]);
     ASSERT_EQ(HostLaunch::Get().Started.size(), 1u);
     EXPECT_EQ(HostLaunch::Get().Started[0].CommandLine, L"\"C:\\Tools\\editor.exe\" --name \u2665\uD55C");
+}
+
+// The dialog's icon: the system's picker, opened on the icon the slot shows;
+// where the system has none, the open-file dialog and the file's first icon;
+// 既定 the program's own again. (The host's modal loop returns at once, so
+// the dialog's buttons are pressed after its opening.)
+TEST_F(SlotProperties, TheIconPickerOrWhereThereIsNoneTheFileDialogChoosesTheSlotsIcon) {
+    Load(File());
+    auto& Dialogs = HostDialogs::Get();
+    const auto ChooseIcon = [&] {
+        Form1->PropertyClick(1);
+        ASSERT_TRUE(PropDlg);
+        PropDlg->IconBtnClick(PropDlg->IconBtn);
+        PropDlg->BitBtn1Click(PropDlg->BitBtn1);
+    };
+    using Offer = std::vector<std::pair<std::wstring, int>>;
+    Dialogs.IconChoices = {{L"C:\\Icons\\set.dll", 3}};
+    ChooseIcon();
+    EXPECT_EQ(Dialogs.IconsOffered, (Offer{{L"C:\\Tools\\editor.exe", 0}})) << "the program's own icon first";
+    EXPECT_EQ(Form1->SlotPropertiesOf(1).IconFile.Wide(), L"C:\\Icons\\set.dll");
+    EXPECT_EQ(Form1->SlotPropertiesOf(1).IconIndex, 3);
+
+    // Cancelled: nothing changes.
+    Dialogs.IconChoices = {{L"", 0}};
+    ChooseIcon();
+    EXPECT_EQ(Dialogs.IconsOffered.back(), (std::pair<std::wstring, int>{L"C:\\Icons\\set.dll", 3}));
+    EXPECT_EQ(Form1->SlotPropertiesOf(1).IconIndex, 3);
+
+    Dialogs.HasIconPicker = false;
+    Dialogs.Choices = {L"C:\\Icons\\other.ico"};
+    ChooseIcon();
+    EXPECT_EQ(Dialogs.OfferedNames.back(), L"C:\\Icons\\set.dll");
+    EXPECT_EQ(Form1->SlotPropertiesOf(1).IconFile.Wide(), L"C:\\Icons\\other.ico");
+    EXPECT_EQ(Form1->SlotPropertiesOf(1).IconIndex, 0);
+
+    Form1->PropertyClick(1);
+    PropDlg->IconResetBtnClick(PropDlg->IconResetBtn);
+    PropDlg->BitBtn1Click(PropDlg->BitBtn1);
+    EXPECT_TRUE(Form1->SlotPropertiesOf(1).IconFile.Empty());
+    EXPECT_EQ(Saved(), File()) << "the program's own icon leaves no key";
 }
 
 TEST_F(SlotProperties, ThePropertiesItemIsGreyedForAnEmptyOrInertSlot) {

@@ -8,16 +8,17 @@ HostDialogs& HostDialogs::Get() {
 
 void HostDialogs::Reset() { Get() = HostDialogs(); }
 
-bool PickIcon(TWindowHandle, std::wstring& File, int& Index) {
+TIconPick PickIcon(TWindowHandle, std::wstring& File, int& Index) {
     auto& D = HostDialogs::Get();
     D.IconsOffered.emplace_back(File, Index);
-    if (D.IconChoices.empty()) return false;
+    if (!D.HasIconPicker) return ipUnavailable;
+    if (D.IconChoices.empty()) return ipCancelled;
     const auto Choice = D.IconChoices.front();
     D.IconChoices.pop_front();
-    if (Choice.first.empty()) return false;
+    if (Choice.first.empty()) return ipCancelled;
     File = Choice.first;
     Index = Choice.second;
-    return true;
+    return ipChosen;
 }
 
 bool TOpenDialog::Execute(TWindowHandle ParentWnd) {

@@ -21,6 +21,8 @@ struct HostDialogs {
     // file cancels, as none left does), and the file and index it was offered.
     std::deque<std::pair<std::wstring, int>> IconChoices;
     std::vector<std::pair<std::wstring, int>> IconsOffered;
+    // Whether the system has an icon picker at all.
+    bool HasIconPicker = true;
 
     static HostDialogs& Get();
     static void Reset();

@@ -33,15 +33,17 @@ bool TOpenDialog::Execute(TWindowHandle ParentWnd) {
     return true;
 }
 
-bool PickIcon(TWindowHandle ParentWnd, std::wstring& File, int& Index) {
+TIconPick PickIcon(TWindowHandle ParentWnd, std::wstring& File, int& Index) {
     // Exported by number alone before Windows Vista.
     using PickIconDlgFn = int(WINAPI*)(HWND, PWSTR, UINT, int*);
     static const PickIconDlgFn Pick = SystemProc<PickIconDlgFn>(L"shell32.dll", MAKEINTRESOURCEA(62));
     std::vector<wchar_t> Buffer(MAX_PATH, L'\0');
     lstrcpynW(Buffer.data(), File.c_str(), MAX_PATH);
     int Chosen = Index;
-    if (!Pick || !Pick(static_cast<HWND>(ParentWnd), Buffer.data(), MAX_PATH, &Chosen)) return false;
+    // 1 for OK and 0 for Cancel; a stub answers anything else at once.
+    const int Answer = Pick ? Pick(static_cast<HWND>(ParentWnd), Buffer.data(), MAX_PATH, &Chosen) : -1;
+    if (Answer != 1) return Answer == 0 ? ipCancelled : ipUnavailable;
     File = Buffer.data();
     Index = Chosen;
-    return true;
+    return ipChosen;
 }
