@@ -1,9 +1,12 @@
-// Linked into quonta.exe only. The C++ library raises its errors (a bad index,
-// an impossible size) through these functions; its own versions build
-// std::logic_error and friends, which drag a second string implementation and
-// more into the program: about a sixth of its size. These raise the program's
-// own Exception instead, which the application's error handler shows like any
-// other failure.
+// Linked into the programs only, never into the tests: pieces of the C++
+// runtime in the smaller form this program needs, each written to the
+// runtime's published interface. The runtime reads them instead of its own.
+//
+// The C++ library raises its errors (a bad index, an impossible size) through
+// the std::__throw_ functions; its own versions build std::logic_error and
+// friends, which drag a second string implementation and more into the
+// program: about a sixth of its size. These raise the program's own Exception
+// instead, which the application's error handler shows like any other failure.
 #include <cstdarg>
 #include <cstdint>
 #include <cstdlib>
