@@ -16,6 +16,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
 #include "host/HostForms.h"
 #include "host/HostGui.h"
 #include "support/IniTestFiles.h"
@@ -134,7 +135,12 @@ protected:
     }
     AnsiString IniPath() const { return Folder.Path("quonta.ini"); }
     std::map<std::string, Layout> Windows() {
-        return {{"Form1", LayoutOf(Form1)}, {"AboutBox", LayoutOf(AboutBox)}, {"FormSet", LayoutOf(FormSet)}};
+        // The properties dialog is made on first use, as the program makes it.
+        if (!PropDlg) App->CreateForm(PropDlg);
+        return {{"Form1", LayoutOf(Form1)},
+                {"AboutBox", LayoutOf(AboutBox)},
+                {"FormSet", LayoutOf(FormSet)},
+                {"PropDlg", LayoutOf(PropDlg)}};
     }
 
     TTempFolder Folder;
