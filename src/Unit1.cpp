@@ -121,6 +121,11 @@ TLaunchOptions TSlotProperties::Launch() const {
     return O;
 }
 
+void ExtractSlotIcon(TIcon& Icon, const TText& IconFile, int32_t IconIndex, const TText& Program, int Size) {
+    if (!IconFile.Empty()) Icon.ExtractFrom(ResolveProgram(IconFile).Path, static_cast<unsigned>(IconIndex), Size);
+    if (Icon.Empty()) Icon.ExtractFrom(ResolveProgram(Program).Path, 0, Size);
+}
+
 const TForm1::TSlotTextField TForm1::SlotTextFields[2] = {
     {"Path", &TForm1::SlotPath},
     {"Hint", &TForm1::SlotHint},
@@ -260,9 +265,7 @@ void TForm1::LoadState() {
 void TForm1::ShowSlot(int Slot) {
     const TSlotProperties& P = SlotProps[Slot];
     TIcon Icon;
-    if (!P.IconFile.Empty()) Icon.ExtractFrom(ResolveProgram(P.IconFile).Path, P.IconIndex, ID[Slot]->IconImageSize());
-    // A chosen icon that is gone: the program's own.
-    if (Icon.Empty()) Icon.ExtractFrom(ResolveProgram(SlotPath[Slot]).Path, 0, ID[Slot]->IconImageSize());
+    ExtractSlotIcon(Icon, P.IconFile, P.IconIndex, SlotPath[Slot], ID[Slot]->IconImageSize());
     ID[Slot]->SetIcon(&Icon);
     ID[Slot]->Hint = SlotHint[Slot].Wide();
 }

@@ -34,6 +34,10 @@ struct TSlotProperties {
     TLaunchOptions Launch() const;
 };
 
+// The icon a slot shows at Size pixels: the chosen one, else (none chosen, or
+// its file gone) the first of Program, resolved as its start would be.
+void ExtractSlotIcon(TIcon& Icon, const TText& IconFile, int32_t IconIndex, const TText& Program, int Size);
+
 class TForm1 : public TForm {
 public:
     explicit TForm1(TComponent* AOwner);

@@ -117,8 +117,7 @@ std::wstring TPropDlg::ProgramPath() const { return ResolveProgram(PathEdit->Tex
 
 void TPropDlg::ShowIcon() {
     TIcon Icon;
-    if (!FIconFile.Empty()) Icon.ExtractFrom(ResolveProgram(FIconFile).Path, FIconIndex, IconView->IconImageSize());
-    if (Icon.Empty()) Icon.ExtractFrom(ProgramPath(), 0, IconView->IconImageSize());
+    ExtractSlotIcon(Icon, FIconFile, FIconIndex, PathEdit->Text(), IconView->IconImageSize());
     IconView->SetIcon(&Icon);
 }
 

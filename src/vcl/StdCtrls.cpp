@@ -167,6 +167,16 @@ void TButtonControl::WndProc(TMessage& Message) {
     TWinControl::WndProc(Message);
 }
 
+void TButtonControl::CreateWnd() {
+    TWinControl::CreateWnd();
+    if (FChecked) WinApi::ButtonSetCheck(Handle(), true);
+}
+
+void TButtonControl::StoreChecked(bool Value) {
+    FChecked = Value;
+    if (HandleAllocated()) WinApi::ButtonSetCheck(Handle(), Value);
+}
+
 TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(Left(), Top(), 75, 25); }
 
 void TButton::SetDefault(bool Value) {
@@ -217,15 +227,9 @@ void TRadioButton::CreateParams(TCreateParams& Params) {
     }
 }
 
-void TRadioButton::CreateWnd() {
-    TButtonControl::CreateWnd();
-    WinApi::ButtonSetCheck(Handle(), FChecked);
-}
-
 void TRadioButton::SetChecked(bool Value) {
     if (Value == FChecked) return;
-    FChecked = Value;
-    if (HandleAllocated()) WinApi::ButtonSetCheck(Handle(), Value);
+    StoreChecked(Value);
     if (!Value) return;
     if (Parent()) {
         for (int I = 0; I < Parent()->ControlCount(); ++I) {
@@ -245,16 +249,6 @@ void TCheckBox::CreateParams(TCreateParams& Params) {
     Params.WinClassName = L"TCheckBox";
     Params.SysClassName = L"Button";
     Params.Style |= WinApi::BS_AUTOCHECKBOX_STYLE;
-}
-
-void TCheckBox::CreateWnd() {
-    TButtonControl::CreateWnd();
-    WinApi::ButtonSetCheck(Handle(), FChecked);
-}
-
-void TCheckBox::SetChecked(bool Value) {
-    FChecked = Value;
-    if (HandleAllocated()) WinApi::ButtonSetCheck(Handle(), Value);
 }
 
 // The system has turned the mark over already (BS_AUTOCHECKBOX).

@@ -69,9 +69,18 @@ public:
     explicit TButtonControl(TComponent* AOwner);
     void WndProc(TMessage& Message) override;
 
+    // The mark of a check box or radio button; a push button has none.
+    bool Checked() const { return FChecked; }
+
 protected:
     // The system reports a click (mouse, Space, or a dialog key).
     virtual void Clicked() { Click(); }
+    // A marked button's window shows the mark from its making.
+    void CreateWnd() override;
+    // The mark, and the window's too once it exists.
+    void StoreChecked(bool Value);
+
+    bool FChecked = false;
 };
 
 class TButton : public TButtonControl {
@@ -99,33 +108,23 @@ public:
     DECLARE_CLASS_INFO
     explicit TRadioButton(TComponent* AOwner);
 
-    bool Checked() const { return FChecked; }
     // Marking unmarks the other radio buttons of the same parent and runs
     // OnClick; unmarking runs nothing.
     void SetChecked(bool Value);
 
 protected:
     void CreateParams(TCreateParams& Params) override;
-    void CreateWnd() override;
     void Clicked() override;
-
-private:
-    bool FChecked = false;
 };
 
 class TCheckBox : public TButtonControl {
 public:
     explicit TCheckBox(TComponent* AOwner);
 
-    bool Checked() const { return FChecked; }
     // Runs nothing: OnClick is the user's click.
-    void SetChecked(bool Value);
+    void SetChecked(bool Value) { StoreChecked(Value); }
 
 protected:
     void CreateParams(TCreateParams& Params) override;
-    void CreateWnd() override;
     void Clicked() override;
-
-private:
-    bool FChecked = false;
 };
