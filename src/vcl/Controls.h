@@ -360,6 +360,8 @@ protected:
     virtual void CreateParams(TCreateParams& Params);
     // Makes the window, then the windows of the child controls.
     virtual void CreateWnd();
+    // Makes the window itself, as the parameters say; its children follow.
+    virtual void CreateWindowHandle(const TCreateParams& Params);
     // The rectangle that aligned children share; a panel leaves out its bevels.
     virtual TRect AlignRect();
     void AlignControls(TRect Rect);

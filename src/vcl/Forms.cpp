@@ -134,11 +134,22 @@ void TForm::CreateParams(TCreateParams& Params) {
         Params.WndParent = Application->Handle();
 }
 
+void TForm::CreateWindowHandle(const TCreateParams& Params) {
+    if (IconResource.empty()) return TWinControl::CreateWindowHandle(Params);
+    // Icons set on a window that exists make the system draw the frame's and
+    // the taskbar's anew, once for each: some milliseconds of the start.
+    TCreateParams WithIcons = Params;
+    WithIcons.Icon = WinApi::LoadResourceIcon(IconResource, FScaler.Scale(LargeIconSize));
+    WithIcons.SmallIcon = WinApi::LoadResourceIcon(IconResource, FScaler.Scale(SmallIconSize));
+    TWinControl::CreateWindowHandle(WithIcons);
+}
+
 void TForm::CreateWnd() {
     TWinControl::CreateWnd();
     if (DisableIme) WinApi::DisableIme(Handle());
-    // The window is on a monitor now; a change of resolution sets the icons.
-    if (!SyncScale()) SetWindowIcons();
+    // The window is on a monitor now; a change of resolution sets the icons,
+    // else the resource's came with the window.
+    if (!SyncScale() && IconResource.empty()) SetWindowIcons();
 }
 
 void TForm::DoCreate() {

@@ -105,6 +105,7 @@ public:
 protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
+    void CreateWindowHandle(const TCreateParams& Params) override;
 
 private:
     void ChangeUIState(unsigned Action, unsigned Cues);

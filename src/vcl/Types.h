@@ -204,6 +204,9 @@ struct TCreateParams {
     uint32_t Style = 0;
     uint32_t ExStyle = 0;
     uint32_t WindowClassStyle = 0;  // ws::Class* flags, used when the class is registered
+    // The window's icons, large and small; given with the class when it is
+    // registered, so that a window has them from its first moment.
+    TIconHandle Icon = nullptr, SmallIcon = nullptr;
     int X = 0, Y = 0, Width = 0, Height = 0;
     TWindowHandle WndParent = nullptr;
     // The child window's control ID; 0 lets the backend number it.

@@ -61,12 +61,16 @@ void TWinControl::CreateWnd() {
     FSystemClass = !Params.SysClassName.empty();
     static const bool HandlerSet = (WinApi::SetMessageHandler(HandleWindowMessage), true);
     (void)HandlerSet;
-    FHandle = WinApi::CreateControlWindow(this, Params);
+    CreateWindowHandle(Params);
     WinApi::SendFont(FHandle, Font()->Handle());
     // In tab order: the system stacks each new child under the ones before
     // it, and its dialog navigation goes by that stacking.
     for (TWinControl* C : TabList())
         if (C->Parent() == this && !C->HandleAllocated()) C->CreateWnd();
+}
+
+void TWinControl::CreateWindowHandle(const TCreateParams& Params) {
+    FHandle = WinApi::CreateControlWindow(this, Params);
 }
 
 namespace {

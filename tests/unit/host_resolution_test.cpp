@@ -190,6 +190,37 @@ TEST_F(Resolution, FirstPlacesAndTheCentreFollowTheResolution) {
     }
 }
 
+// The windows' own icons come with their classes at the size of the
+// resolution the window is made at, and are set on a window only when it
+// moves to another one: setting them costs the start a redraw of the frame.
+TEST_F(Resolution, EachWindowHasItsIconsFromItsFirstMomentAtItsResolution) {
+    auto IconOf = [](const wchar_t* Name, int Size) {
+        return HostForms::Get().ResourceIcons.at(std::wstring(Name) + L"/" + std::to_wstring(Size));
+    };
+    for (int Dpi : {96, 144}) {
+        SCOPED_TRACE(std::to_string(Dpi) + " dpi");
+        Reset(Dpi);
+        Start();
+        FormSet->Show();
+        const HostWindow& Main = Gui().Windows.at(Form1->Handle());
+        EXPECT_EQ(Main.Icon, IconOf(L"MAINICON", Scale(32, Dpi)));
+        EXPECT_EQ(Main.SmallIcon, IconOf(L"MAINICON", Scale(16, Dpi)));
+        const HostWindow& Tabs = Gui().Windows.at(FormSet->Handle());
+        EXPECT_EQ(Tabs.Icon, IconOf(L"TABSETICON", Scale(32, Dpi)));
+        EXPECT_EQ(Tabs.SmallIcon, IconOf(L"TABSETICON", Scale(16, Dpi)));
+        EXPECT_EQ(Gui().CountOf("SetWindowIcons"), 0u);
+    }
+    // Placed on a monitor of 192 dots per inch: made at the system's 96,
+    // then given the icons of its new resolution.
+    Reset(96);
+    Gui().Monitors.push_back({{1024, 0, 3072, 1536}, 192});
+    Start("[Window]\r\nForm.X=1400\r\nForm.Y=300\r\n");
+    ASSERT_EQ(Form1->Scaler().PixelsPerInch(), 192);
+    const HostWindow& Main = Gui().Windows.at(Form1->Handle());
+    EXPECT_EQ(Main.Icon, IconOf(L"MAINICON", 64));
+    EXPECT_EQ(Main.SmallIcon, IconOf(L"MAINICON", 32));
+}
+
 // What one program file gives at every size asked.
 const char* const Editor = "C:\\Tools\\editor.exe";
 const char* const Viewer = "C:\\Tools\\viewer.exe";

@@ -130,6 +130,17 @@ TWindowHandle CreateControlWindow(void* Object, const TCreateParams& Params) {
     W.Text = Params.Caption;
     W.Visible = (Params.Style & ws::Visible) != 0;
     W.Enabled = (Params.Style & ws::Disabled) == 0;
+    // As the system keeps them: the class has its first window's icons; a
+    // window with others has them set on it.
+    const auto Class = G().ClassIcons.emplace(Params.WinClassName, std::make_pair(Params.Icon, Params.SmallIcon));
+    W.Icon = Class.first->second.first;
+    W.SmallIcon = Class.first->second.second;
+    if (Params.Icon && (W.Icon != Params.Icon || W.SmallIcon != Params.SmallIcon)) {
+        W.Icon = Params.Icon;
+        W.SmallIcon = Params.SmallIcon;
+        G().Record("SetWindowIcons", H,
+                   {reinterpret_cast<intptr_t>(Params.Icon), reinterpret_cast<intptr_t>(Params.SmallIcon)});
+    }
     G().Windows[H] = W;
     G().ZOrder.push_back(H);
     G().Record("CreateWindowEx", H, {static_cast<intptr_t>(Params.Style), static_cast<intptr_t>(Params.ExStyle)},

@@ -67,6 +67,10 @@ void SetWindowStyle(TWindowHandle Wnd, uint32_t Style) {
 void SetWindowIcons(TWindowHandle Wnd, TIconHandle Big, TIconHandle Small) {
     HostGui::Get().Record("SetWindowIcons", Wnd,
                           {reinterpret_cast<intptr_t>(Big), reinterpret_cast<intptr_t>(Small)});
+    auto It = HostGui::Get().Windows.find(Wnd);
+    if (It == HostGui::Get().Windows.end()) return;
+    It->second.Icon = Big;
+    It->second.SmallIcon = Small;
 }
 
 // Shared as the system shares them: one per name and size.

@@ -30,6 +30,8 @@ struct HostWindow {
     std::wstring Text;
     bool Visible = false;
     bool Enabled = true;
+    // The icons the window shows, large and small: its class's, or its own.
+    TIconHandle Icon = nullptr, SmallIcon = nullptr;
 };
 
 struct HostGui {
@@ -46,6 +48,8 @@ struct HostGui {
     int PopupChoice = -1;
 
     std::map<TWindowHandle, HostWindow> Windows;
+    // The icons each window class was registered with, by its first window.
+    std::map<std::wstring, std::pair<TIconHandle, TIconHandle>> ClassIcons;
     // Every window, top first: a new one goes under all others, as a new
     // child goes under its siblings; SetWindowZOrder moves one.
     std::vector<TWindowHandle> ZOrder;

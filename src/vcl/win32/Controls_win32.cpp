@@ -162,6 +162,10 @@ void EnsureClass(const TCreateParams& P) {
     Wc.lpfnWndProc = StaticWndProc;
     Wc.hInstance = Instance;
     Wc.lpszClassName = P.WinClassName.c_str();
+    if (P.Icon) {
+        Wc.hIcon = static_cast<HICON>(P.Icon);
+        Wc.hIconSm = static_cast<HICON>(P.SmallIcon);
+    }
     ATOM A = RegisterClassExW(&Wc);
     if (!A) {
         const DWORD Error = GetLastError();
@@ -189,6 +193,13 @@ TWindowHandle CreateControlWindow(void* Object, const TCreateParams& P) {
     if (!Wnd) {
         const DWORD Error = GetLastError();
         throw Exception(LastErrorText(Error, L"ウィンドウ " + P.WinClassName + L" を作れません"));
+    }
+    // The class keeps the icons of its first window; a later one made at
+    // another resolution takes its own.
+    if (P.Icon && (reinterpret_cast<HICON>(GetClassLongPtrW(Wnd, GCLP_HICON)) != P.Icon ||
+                   reinterpret_cast<HICON>(GetClassLongPtrW(Wnd, GCLP_HICONSM)) != P.SmallIcon)) {
+        SendMessageW(Wnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(P.Icon));
+        SendMessageW(Wnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(P.SmallIcon));
     }
     return Wnd;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../LaunchApi.h"
+#include "SystemDll.h"
 
 namespace {
 
@@ -28,7 +29,11 @@ bool StartElevated(const TProcessStart& Start, const STARTUPINFOW& Own) {
     Info.nShow = Start.Show != ssNormal                  ? ShowCommandOf(Start.Show)
                  : (Own.dwFlags & STARTF_USESHOWWINDOW) ? Own.wShowWindow
                                                          : SW_SHOWNORMAL;
-    return ShellExecuteExW(&Info) != FALSE;
+    // shell32 and the two DLLs it brings cost every start some milliseconds
+    // before the window shows; only this start needs it.
+    using ExecuteFn = BOOL(WINAPI*)(SHELLEXECUTEINFOW*);
+    static const ExecuteFn Execute = SystemProc<ExecuteFn>(L"shell32.dll", "ShellExecuteExW");
+    return Execute && Execute(&Info);
 }
 
 }  // namespace
