@@ -95,6 +95,15 @@ TEST(SingleInstance, ASecondStartBringsTheFirstForwardAndTouchesNothing) {
     ASSERT_TRUE(SecondStartEnds(Run.ExePath()));
     EXPECT_TRUE(InFront(Run.Form()));
     EXPECT_TRUE(Run.Running());
+    // Started by its short (8.3) path it is the same program, with the same file.
+    char Short[MAX_PATH] = {};
+    const DWORD ShortLength = GetShortPathNameA(Run.ExePath().c_str(), Short, MAX_PATH);
+    ASSERT_TRUE(ShortLength > 0 && ShortLength < MAX_PATH) << "error " << GetLastError();
+    ASSERT_NE(std::string(Short), Run.ExePath()) << "the test's folder has no short name";
+    ShowWindow(Run.Form(), SW_MINIMIZE);
+    ASSERT_TRUE(WaitUntil([&] { return IsIconic(Run.Form()) != FALSE; }, ShortWait));
+    ASSERT_TRUE(SecondStartEnds(Short));
+    EXPECT_TRUE(InFront(Run.Form()));
 
     // Behind another window, with the deletion question open: the question
     // comes forward.

@@ -12,10 +12,15 @@ std::wstring ModuleFileNameW() {
     const DWORD N = ::GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size()));
     if (N == 0 || N >= Path.size()) return {};
     // Started by its short (8.3) name, the program still names the same file.
+    // Every short name the system makes for a long one has a tilde; a path
+    // without one is already the long path, but for case, which the instance
+    // name ignores. Asking costs every start a look at each folder of the path.
+    const std::wstring Given(Path.data(), N);
+    if (Given.find(L'~') == std::wstring::npos) return Given;
     std::vector<wchar_t> Long(32768, L'\0');
     const DWORD L = ::GetLongPathNameW(Path.data(), Long.data(), static_cast<DWORD>(Long.size()));
     if (L > 0 && L < Long.size()) return std::wstring(Long.data(), L);
-    return std::wstring(Path.data(), N);
+    return Given;
 }
 
 std::wstring UpperCase(const std::wstring& Text) {
