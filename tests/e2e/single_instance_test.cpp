@@ -100,10 +100,12 @@ TEST(SingleInstance, ASecondStartBringsTheFirstForwardAndTouchesNothing) {
     const DWORD ShortLength = GetShortPathNameA(Run.ExePath().c_str(), Short, MAX_PATH);
     ASSERT_TRUE(ShortLength > 0 && ShortLength < MAX_PATH) << "error " << GetLastError();
     ASSERT_NE(std::string(Short), Run.ExePath()) << "the test's folder has no short name";
-    ShowWindow(Run.Form(), SW_MINIMIZE);
-    ASSERT_TRUE(WaitUntil([&] { return IsIconic(Run.Form()) != FALSE; }, ShortWait));
-    ASSERT_TRUE(SecondStartEnds(Short));
-    EXPECT_TRUE(InFront(Run.Form()));
+    {
+        OtherWindow Other;
+        ASSERT_TRUE(ToForeground(Other.Wnd));
+        ASSERT_TRUE(SecondStartEnds(Short));
+        EXPECT_TRUE(InFront(Run.Form()));
+    }
 
     // Behind another window, with the deletion question open: the question
     // comes forward.
