@@ -12,11 +12,12 @@
 # measurement of a target.
 #
 #   scripts/bench.sh [64|32]   both builds, or one
-#   QUONTA_BENCH_RUNS          runs of each program (default 7)
+#   QUONTA_BENCH_RUNS          runs of each program (default 15: on a busy
+#                              machine the median of fewer swings by several hundredths)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-runs=${QUONTA_BENCH_RUNS:-7}
+runs=${QUONTA_BENCH_RUNS:-15}
 
 if [ $# -eq 0 ]; then
   status=0
