@@ -1,7 +1,8 @@
 // Forms and system controls in real windows, driven by real input
 // (SendInput): clicks through a superclassed system button, Enter and Esc,
 // Tab in tab order, the focus coming back, the background a form paints,
-// who owns the secondary forms, and what a failed creation says.
+// who owns the secondary forms, what a failed creation says, and where a
+// window's own icons come from.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Forms.h"
+#include "WinApi.h"
 
 namespace {
 
@@ -343,6 +345,41 @@ TEST_F(Win32Forms, AFailedCreationSaysWhatTheSystemSaid) {
         EXPECT_NE(E.Message().find(L"NoSuchSystemClass"), std::wstring::npos);
         EXPECT_NE(E.Message().find(L"(エラー 1411)"), std::wstring::npos) << "ERROR_CANNOT_FIND_WND_CLASS";
     }
+}
+
+// A window's icons come with its class, so the system shows them from the
+// window's first moment without drawing the frame again; the class keeps its
+// first window's, and a later window made with others gets its own set.
+TEST_F(Win32Forms, AWindowsIconsComeWithItsClassAndALaterWindowWithOthersHasItsOwn) {
+    auto MakeIcon = [](int Size) {
+        std::vector<BYTE> And(Size * Size / 8, 0), Xor(Size * Size / 8, 0xFF);
+        return CreateIcon(GetModuleHandleW(nullptr), Size, Size, 1, 1, And.data(), Xor.data());
+    };
+    const HICON Big96 = MakeIcon(32), Small96 = MakeIcon(16), Big144 = MakeIcon(48), Small144 = MakeIcon(24);
+    TCreateParams P;
+    P.WinClassName = L"TIconClassTest";
+    P.Style = WS_POPUP;
+    P.Width = P.Height = 50;
+    P.Icon = Big96;
+    P.SmallIcon = Small96;
+    const HWND First = static_cast<HWND>(WinApi::CreateControlWindow(nullptr, P));
+    ASSERT_NE(First, nullptr);
+    EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrW(First, GCLP_HICON)), Big96);
+    EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrW(First, GCLP_HICONSM)), Small96);
+    EXPECT_EQ(SendMessageW(First, WM_GETICON, ICON_BIG, 0), 0) << "nothing set on the window itself";
+    EXPECT_EQ(SendMessageW(First, WM_GETICON, ICON_SMALL, 0), 0);
+
+    P.Icon = Big144;
+    P.SmallIcon = Small144;
+    const HWND Later = static_cast<HWND>(WinApi::CreateControlWindow(nullptr, P));
+    ASSERT_NE(Later, nullptr);
+    EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrW(Later, GCLP_HICON)), Big96);
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(Later, WM_GETICON, ICON_BIG, 0)), Big144);
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(Later, WM_GETICON, ICON_SMALL, 0)), Small144);
+
+    DestroyWindow(Later);
+    DestroyWindow(First);
+    for (HICON I : {Big96, Small96, Big144, Small144}) DestroyIcon(I);
 }
 
 }  // namespace
