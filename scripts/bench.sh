@@ -145,6 +145,11 @@ e_min=$(tr ' ' '\n' <<<"${time_of[1]}" | grep . | sort -n | head -n 1)
 # Other work on the machine only ever adds time: the fastest runs show the
 # difference best when the medians are noisy.
 echo "  fastest: $exe $q_min ms, floor window $e_min ms, ratio $(ratio "$q_min" "$e_min")"
+# Each run starts the two programs one right after the other: the ratio
+# within a run leaves out what the machine's load does to both alike.
+paired=$(tr -d '\r' <"$log" | awk '$1 == "shown" { t[$2, $3] = $4 }
+  END { for (r = 1; r <= '"$runs"'; r++) if (t[1, r] > 0) print t[0, r] / t[1, r] }' | median)
+echo "  paired: median of the $runs ratios within a run $(awk -v p="$paired" 'BEGIN { printf "%.3f", p }')"
 echo "  all runs (ms): $exe ${time_of[0]}| floor window ${time_of[1]}"
 echo "private memory once shown, median: $exe $q_kb kB, floor window $e_kb kB"
 echo "  ratio $m_ratio (target <= 1.25): $(verdict "$m_ratio" 1.25)$emulated"
