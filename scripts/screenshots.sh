@@ -40,9 +40,20 @@ cp "$exe" "$work/quonta.exe"
   printf '[Hint]\r\n1=\xa2notepad\xa3\r\n2=\xa2regedit\xa3\r\n3=\xa2winecfg\xa3\r\n'
 } >"$work/quonta.ini"
 
+# The visible window whose title matches $1, waited for up to $2 seconds (30).
+window_named() {
+  local wnd=
+  for _ in $(seq "${2:-30}"); do
+    wnd=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$wnd" ] && break
+    sleep 1
+  done
+  echo "$wnd"
+}
+
 (cd "$work" && "$WINE" quonta.exe >/dev/null 2>&1 &)
-for _ in $(seq 120); do main=$(xdotool search --onlyvisible --name '^Quonta$' 2>/dev/null | head -n 1); [ -n "$main" ] && break; sleep 1; done
-[ -n "${main:-}" ] || { echo "screenshots: quonta.exe shows no window" >&2; exit 1; }
+main=$(window_named '^Quonta$' 120)
+[ -n "$main" ] || { echo "screenshots: quonta.exe shows no window" >&2; exit 1; }
 sleep 3
 
 # The client area of window $1 on the screen: X, Y, WIDTH, HEIGHT (xdotool's
@@ -67,6 +78,8 @@ slot_x=$((MX + $(scale 28))) slot_y=$((MY + $(scale 50)))
 # Each move is given time to reach the program, whose hover colours follow it.
 away() { xdotool mousemove 1000 740; sleep 1; }
 to() { xdotool mousemove "$1" "$2"; sleep 1; }
+# The popup menu at $1 $2, and the keys that follow in it.
+menu_pick() { to "$1" "$2"; xdotool click 3; sleep 2; xdotool key "${@:3}"; }
 
 # The main window with the tooltip of the first slot.
 to "$slot_x" "$slot_y"
@@ -88,31 +101,22 @@ away
 sleep 1
 
 # The first slot's properties, from its menu's first item.
-to "$slot_x" "$slot_y"
-xdotool click 3
-sleep 2
-xdotool key Down Return
-for _ in $(seq 30); do props=$(xdotool search --onlyvisible --name 'ﾌﾟﾛﾊﾟﾃｨ' 2>/dev/null | head -n 1); [ -n "$props" ] && break; sleep 1; done
+menu_pick "$slot_x" "$slot_y" Down Return
+props=$(window_named 'ﾌﾟﾛﾊﾟﾃｨ')
 away
 shot quonta-properties "$(frame_crop "$props")" 4
 xdotool key Escape
 sleep 2
 
-to "$free_x" "$free_y"
-xdotool click 3
-sleep 2
-xdotool key Down Return
-for _ in $(seq 30); do set=$(xdotool search --onlyvisible --name 'タブ設定' 2>/dev/null | head -n 1); [ -n "$set" ] && break; sleep 1; done
+menu_pick "$free_x" "$free_y" Down Return
+set=$(window_named 'タブ設定')
 away
 shot quonta-tabsettings "$(frame_crop "$set")" 4
 xdotool key Escape
 sleep 2
 
-to "$free_x" "$free_y"
-xdotool click 3
-sleep 2
-xdotool key Down Down Down Down Return
-for _ in $(seq 30); do about=$(xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' 2>/dev/null | head -n 1); [ -n "$about" ] && break; sleep 1; done
+menu_pick "$free_x" "$free_y" Down Down Down Down Return
+about=$(window_named 'ﾊﾞｰｼﾞｮﾝ情報')
 away
 shot quonta-about "$(frame_crop "$about")" 4
 xdotool key Return
